@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+
+namespace tavlo {
+
+using Millis = std::int64_t;
+
+// Readiness flags for watch().
+enum IoEvents : unsigned { IoRead = 1u, IoWrite = 2u, IoHangup = 4u, IoError = 8u };
+
+// The single-threaded loop of the main window: numbered posted messages, numbered repeating
+// timers, descriptor readiness and an idle pass. The queue, the timer table and the idle rule
+// live here; subclasses only decide how to wait and what time it is.
+class EventLoop {
+public:
+    using MessageHandler = std::function<void(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)>;
+    using TimerHandler = std::function<void(int id)>;
+    using IdleHandler = std::function<void()>;
+    using WatchCallback = std::function<void(int fd, unsigned events)>;
+
+    virtual ~EventLoop() = default;
+
+    void setMessageHandler(MessageHandler handler) { messageHandler_ = std::move(handler); }
+    void setTimerHandler(TimerHandler handler) { timerHandler_ = std::move(handler); }
+    void setIdleHandler(IdleHandler handler) { idleHandler_ = std::move(handler); }
+
+    void post(unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);
+    // Starts (or restarts, when the id is already set) a repeating timer.
+    void setTimer(int id, Millis interval);
+    void killTimer(int id);
+    bool timerActive(int id) const;
+
+    // Readiness of a descriptor; a second watch of the same fd replaces the first.
+    virtual void watch(int fd, unsigned events, WatchCallback callback) = 0;
+    virtual void unwatch(int fd) = 0;
+
+    // Handles everything that is ready now without blocking (for waits that keep the window alive).
+    virtual void pump() = 0;
+    // Pumps until the given time has passed.
+    virtual void sleep(Millis ms) = 0;
+    virtual Millis now() const = 0;
+
+    // Runs until quit() and returns its code.
+    virtual int run() = 0;
+    void quit(int code);
+    bool quitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
+
+    // Nested loops (a modal box) call this to learn whether work is waiting.
+    bool hasPendingMessages() const { return !queue_.empty(); }
+
+protected:
+    // Delivers posted messages in order, fires due timers (earliest first, ties in order of
+    // setting) and runs the idle pass once the queue has emptied after work. Returns whether
+    // anything was handled.
+    bool dispatchDue();
+    // When the next timer falls due, or -1 when no timer is set.
+    Millis nextDeadline() const;
+    // Subclasses call this when a wake-up is needed (a post while blocked, a timer change).
+    virtual void wake() {}
+
+private:
+    struct Posted {
+        unsigned message;
+        std::uintptr_t wparam;
+        std::intptr_t lparam;
+    };
+    struct Timer {
+        Millis interval;
+        Millis due;
+        std::uint64_t sequence;
+    };
+
+    bool runDueTimer();
+
+    MessageHandler messageHandler_;
+    TimerHandler timerHandler_;
+    IdleHandler idleHandler_;
+    std::deque<Posted> queue_;
+    std::map<int, Timer> timers_;
+    std::uint64_t timerSequence_ = 0;
+    bool idlePending_ = true;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace tavlo

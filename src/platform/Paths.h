@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace tavlo {
+
+// Joins two path parts with exactly one separator between them.
+std::string joinPath(const std::string& base, const std::string& name);
+// A path written with backslashes, in the platform's form.
+std::string nativePath(const std::string& path);
+// A program named the original way ("fetchup.exe") to its name here ("fetchup").
+std::string programFileName(const std::string& name);
+// The folder part of a path without a trailing separator ("" when there is none).
+std::string directoryOf(const std::string& path);
+std::string fileNameOf(const std::string& path);
+// Whether `name` is a plain file name that stays inside its folder (no separators, not "." or "..").
+bool isPlainFileName(const std::string& name);
+
+// $XDG_CONFIG_HOME or ~/.config; $XDG_RUNTIME_DIR or a private folder under /tmp.
+std::string configHome();
+std::string runtimeDirectory();
+// The folder of the running program's executable.
+std::string executableDirectory();
+
+bool fileExists(const std::string& path);
+bool directoryExists(const std::string& path);
+
+}  // namespace tavlo

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds Tavlo, installs it into .demo/prefix, writes a demo registry and starts the local chat
+# server with a few demo users, then opens the best front end that this build has: the desktop
+# window (tavlo), else the line-mode client (tavlo-cli); with neither, the server runs in the
+# foreground with its operator console on standard input.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+demo="$root/.demo"
+prefix="$demo/prefix"
+
+scripts/bootstrap.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+cmake --build build -j"${TAVLO_JOBS:-2}"
+cmake --install build >/dev/null
+
+mkdir -p "$demo/config" "$demo/runtime"
+chmod 700 "$demo/runtime"
+export TAVLO_REGISTRY="$demo/registry.reg"
+export XDG_RUNTIME_DIR="$demo/runtime"
+if [ ! -f "$TAVLO_REGISTRY" ]; then
+  cat > "$TAVLO_REGISTRY" <<REG
+Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Tavlo]
+"Name"="Tavlo"
+"SKU"=dword:000003f8
+"Version"=dword:0003012c
+"InstallPath"="$prefix/bin/tavlo"
+REG
+fi
+
+server=(build/tools/chatd/tavlo-chatd --listen 127.0.0.1 --port 4000 --config tools/chatd/demo.conf --demo-bots)
+if [ -x "$prefix/bin/tavlo" ] || [ -x "$prefix/bin/tavlo-cli" ]; then
+  "${server[@]}" 2>"$demo/chatd.log" </dev/null &
+  server_pid=$!
+  trap 'kill $server_pid 2>/dev/null || true' EXIT
+  if [ -x "$prefix/bin/tavlo" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+    "$prefix/bin/tavlo"
+  else
+    "$prefix/bin/tavlo-cli"
+  fi
+else
+  echo "No client front end is built yet: running the chat server on 127.0.0.1:4000 with demo users."
+  echo "Type 'help' for the operator console; Ctrl-C stops it."
+  exec "${server[@]}"
+fi

@@ -19,14 +19,15 @@ public:
     bool isLoaded() const { return handle_ != nullptr; }
     const std::string& error() const { return error_; }
 
-    // "PATCHW32.DLL" -> "libtavlopatch.so"; other names: lower case, ".dll" -> ".so".
+    // "PATCHW32.DLL" -> "libtavlopatch.so"; other names: lower case, ".dll" -> ".so". A folder
+    // in front is kept (in the platform's form).
     static std::string libraryFileName(const std::string& originalName);
     // "RTPatchApply32@12" -> "RTPatchApply32".
     static std::string entryPointName(const std::string& originalName);
 
 private:
     void* handle_ = nullptr;
-    std::string error_;
+    mutable std::string error_;
 };
 
 }  // namespace tavlo

@@ -9,6 +9,9 @@ namespace tavlo {
 
 using Millis = std::int64_t;
 
+// The monotonic clock in milliseconds.
+Millis steadyNow();
+
 // Readiness flags for watch().
 enum IoEvents : unsigned { IoRead = 1u, IoWrite = 2u, IoHangup = 4u, IoError = 8u };
 
@@ -29,7 +32,8 @@ public:
     void setIdleHandler(IdleHandler handler) { idleHandler_ = std::move(handler); }
 
     void post(unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);
-    // Starts (or restarts, when the id is already set) a repeating timer.
+    // Starts (or restarts, when the id is already set) a repeating timer; intervals below 1 ms
+    // count as 1 ms.
     void setTimer(int id, Millis interval);
     void killTimer(int id);
     bool timerActive(int id) const;
@@ -42,6 +46,10 @@ public:
     virtual void pump() = 0;
     // Pumps until the given time has passed.
     virtual void sleep(Millis ms) = 0;
+    // Pumps until done() holds or timeoutMs (-1: no limit) has passed, waiting on the watched
+    // descriptors in between; returns done(). This is the wait for a real event (a child
+    // process, a peer): the loops that can block on descriptors do so instead of spinning.
+    virtual bool pumpUntil(const std::function<bool()>& done, Millis timeoutMs);
     virtual Millis now() const = 0;
 
     // Runs until quit() and returns its code.
@@ -62,6 +70,10 @@ protected:
     Millis nextDeadline() const;
     // Subclasses call this when a wake-up is needed (a post while blocked, a timer change).
     virtual void wake() {}
+    // A descriptor callback did work: the idle pass is due again once the queue empties.
+    void noteActivity() { idlePending_ = true; }
+    // Ends run(): clears the quit request so the loop can run again, returns the exit code.
+    int finishRun();
 
 private:
     struct Posted {
@@ -75,7 +87,7 @@ private:
         std::uint64_t sequence;
     };
 
-    bool runDueTimer();
+    bool runDueTimer(Millis current);
 
     MessageHandler messageHandler_;
     TimerHandler timerHandler_;
@@ -84,6 +96,7 @@ private:
     std::map<int, Timer> timers_;
     std::uint64_t timerSequence_ = 0;
     bool idlePending_ = true;
+    bool inIdle_ = false;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 };

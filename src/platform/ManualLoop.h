@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/DescriptorWatches.h"
 #include "platform/EventLoop.h"
-
-#include <map>
 
 namespace tavlo {
 
@@ -16,22 +15,22 @@ public:
     void pump() override;
     // Moves the clock by ms, firing due timers in order as it goes.
     void sleep(Millis ms) override { advanceBy(ms); }
+    // Waits in real time, at most timeoutMs, for the watched descriptors; the clock stays put,
+    // so only descriptor callbacks and what they post can make done() true.
+    bool pumpUntil(const std::function<bool()>& done, Millis timeoutMs) override;
     Millis now() const override { return clock_; }
     // Runs until quit() or until nothing is left to do at the current time.
     int run() override;
 
     void runUntilIdle();
     void advanceBy(Millis ms);
-    bool isWatched(int fd) const { return watches_.count(fd) != 0; }
+    bool isWatched(int fd) const { return watches_.contains(fd); }
 
 private:
-    bool pollWatches();
+    // One round over the descriptors and the queue; false when neither had anything.
+    bool step();
 
-    struct Watch {
-        unsigned events;
-        WatchCallback callback;
-    };
-    std::map<int, Watch> watches_;
+    DescriptorWatches watches_;
     Millis clock_ = 0;
 };
 

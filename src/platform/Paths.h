@@ -4,24 +4,29 @@
 
 namespace tavlo {
 
-// Joins two path parts with exactly one separator between them.
+// Joins two path parts with exactly one separator between them; backslashes in either part
+// become the platform's separator.
 std::string joinPath(const std::string& base, const std::string& name);
 // A path written with backslashes, in the platform's form.
 std::string nativePath(const std::string& path);
 // A program named the original way ("fetchup.exe") to its name here ("fetchup").
 std::string programFileName(const std::string& name);
-// The folder part of a path without a trailing separator ("" when there is none).
+// The folder part of a path without a trailing separator ("" when there is none, "/" for a
+// file in the root). Both separators are understood here and in fileNameOf().
 std::string directoryOf(const std::string& path);
 std::string fileNameOf(const std::string& path);
 // Whether `name` is a plain file name that stays inside its folder (no separators, not "." or "..").
 bool isPlainFileName(const std::string& name);
 
-// $XDG_CONFIG_HOME or ~/.config; $XDG_RUNTIME_DIR or a private folder under /tmp.
+// $XDG_CONFIG_HOME or ~/.config; $XDG_RUNTIME_DIR or a private folder under /tmp (made when
+// missing; "" when that name is taken by a folder that is not ours alone). Relative values of
+// the variables are ignored.
 std::string configHome();
 std::string runtimeDirectory();
 // The folder of the running program's executable.
 std::string executableDirectory();
 
+// Exists and is not a folder.
 bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/DescriptorWatches.h"
 #include "platform/EventLoop.h"
-
-#include <map>
 
 namespace tavlo {
 
@@ -12,11 +11,14 @@ class PollLoop : public EventLoop {
 public:
     PollLoop();
     ~PollLoop() override;
+    PollLoop(const PollLoop&) = delete;
+    PollLoop& operator=(const PollLoop&) = delete;
 
     void watch(int fd, unsigned events, WatchCallback callback) override;
     void unwatch(int fd) override;
     void pump() override;
     void sleep(Millis ms) override;
+    bool pumpUntil(const std::function<bool()>& done, Millis timeoutMs) override;
     Millis now() const override;
     int run() override;
 
@@ -27,12 +29,10 @@ private:
     // Waits at most timeoutMs (-1: no limit) and delivers readiness callbacks.
     void waitOnce(Millis timeoutMs);
 
-    struct Watch {
-        unsigned events;
-        WatchCallback callback;
-    };
-    std::map<int, Watch> watches_;
+    DescriptorWatches watches_;
+    // A post or timer change writes one byte here, so a blocked poll(2) returns.
     int wakePipe_[2] = {-1, -1};
+    bool wakePending_ = false;
 };
 
 }  // namespace tavlo

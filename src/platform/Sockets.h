@@ -29,14 +29,20 @@ constexpr int ConnectionRefused = 10061;
 constexpr int HostDown = 10064;
 constexpr int HostUnreachable = 10065;
 constexpr int Disconnected = 10101;
+constexpr int SystemCallFailure = 10107;
 constexpr int HostNotFound = 11001;
 }  // namespace SocketError
+
+// How long one send() may wait for a peer that does not read before it fails with 10060.
+constexpr Millis kDefaultSendTimeoutMs = 30000;
 
 // Notification events carried in the low half of a socket notification's lparam.
 constexpr unsigned FdRead = 0x01;
 constexpr unsigned FdClose = 0x20;
 
-// errno to the socket error numbering above; unknown values map to 10000 + errno.
+// errno to the socket error numbering above. Unknown values below 35 map to 10000 + errno (the
+// old numbering shares those); other unknown values map to 10107, never to a number the client
+// treats as harmless.
 int socketErrorFromErrno(int err);
 // The socket error of the calling thread's last failed call.
 int lastSocketError();
@@ -55,7 +61,7 @@ bool resolveHost(const std::string& host, std::uint32_t& addressOut);
 // A TCP socket with the asynchronous notification the client expects: once enabled, readable
 // data posts `message` to the loop with FdRead, a peer close posts FdClose (error 0 when orderly,
 // the error number when abortive). Like the original notification, a further FdRead is posted
-// only after receive() has been called again.
+// only after receive() has been called again; after FdClose nothing more is reported.
 class TcpSocket {
 public:
     TcpSocket() = default;
@@ -72,9 +78,13 @@ public:
     void disableNotifications();
 
     // Bytes sent or received, or -1 with the error in lastError(). receive() returns 0 at end.
+    // send() writes everything or fails; a peer that stops reading makes it fail with 10060
+    // after the send time-out, with part of the data possibly sent.
     long send(const char* data, std::size_t length);
     long receive(char* buffer, std::size_t capacity);
     void close();
+    // 0: send() waits as long as it takes.
+    void setSendTimeout(Millis timeoutMs);
 
     int fd() const { return fd_; }
     bool isOpen() const { return fd_ >= 0; }
@@ -85,7 +95,10 @@ public:
 
 private:
     void arm();
-    void onReady(unsigned events);
+    void disarm();
+    void onReady();
+    void applySendTimeout();
+    int setError(int error);
 
     int fd_ = -1;
     int lastError_ = 0;
@@ -93,9 +106,13 @@ private:
     unsigned message_ = 0;
     bool notifying_ = false;
     bool armed_ = false;
+    bool closePosted_ = false;
+    Millis sendTimeoutMs_ = kDefaultSendTimeoutMs;
 };
 
 // A listening TCP socket on an IPv4 address (tools and tests). Returns the listening fd or -1.
 int listenTcp(const std::string& address, std::uint16_t port, int backlog = 16);
+// The local port a socket is bound to, or -1.
+int localPort(int fd);
 
 }  // namespace tavlo

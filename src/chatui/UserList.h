@@ -1,0 +1,128 @@
+#pragma once
+
+#include "chatui/RowListener.h"
+#include "chatui/RowSequence.h"
+#include "chatui/SquelchList.h"
+#include "chatui/UserEntry.h"
+#include "chatui/UserListHost.h"
+#include "chatui/UserSelection.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace tavlo {
+
+// The users of a channel (or the players of a lobby) with their marks, the squelch marks from
+// the run's squelch list, the recipients selected for private messages and the rows a list
+// control shows. Rows are kept either in the control's order (case-insensitive order of the
+// display strings) or in insertion order; a sub-entry's row follows its owner's.
+class UserList : public UserSelection {
+public:
+    UserList(SquelchList& squelchList, bool insertSorted);
+    UserList(const UserList&) = delete;
+    UserList& operator=(const UserList&) = delete;
+
+    void setListener(RowListener* listener) { listener_ = listener; }
+    void setHost(UserListHost* host) { host_ = host; }
+
+    // Server updates. A name may carry an `@` or `+` mark.
+    bool addUser(std::string_view nameWithPrefix);
+    bool removeUser(std::string_view name, bool notify);
+    bool renameUser(std::string_view oldName, std::string_view newName);
+    // False when the name is not listed (the caller then asks for a fresh names list).
+    bool applyMode(char sign, char modeChar, std::string_view name);
+    void clear(bool keepEntries);
+    // Deletes the entries that a fresh names list did not bring back.
+    void removeUnlisted();
+
+    // Rows.
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    const UserEntry* entryAt(int row) const;
+    // The entry's row, -1 while it has none.
+    int listIndex(const UserEntry& entry) const;
+    void setTopRow(int row) { topRow_ = row; }
+    int topRow() const { return topRow_; }
+
+    // Selection for private messages.
+    void toggleSelected(int row);
+    std::size_t selectedCount() const override { return selected_.size(); }
+    // Display strings (with their marks) of the selected users, in row order.
+    std::vector<std::string> selectedNames() const;
+    bool selectedNames(std::vector<std::string>& names) const override;
+
+    // The entry last right-clicked; null once that user is no longer listed.
+    void setLastClicked(int row);
+    const UserEntry* lastClicked() const;
+
+    // Squelch.
+    bool toggleSquelch(std::string_view name);
+    bool isSquelched(std::string_view name) const { return squelchList_.contains(name); }
+
+    // Queries.
+    const UserEntry* find(std::string_view name) const;
+    bool isOperator(std::string_view name) const;
+    int operatorCount() const { return operatorCount_; }
+    int entryCount() const { return static_cast<int>(entries_.size()); }
+
+    // Lobby lists.
+    void addSubEntries(std::string_view owner, const std::vector<std::string>& names);
+    void setSubEntryTexts(std::string_view owner, const std::vector<std::string>& names,
+                          const std::vector<std::string>& texts);
+    std::vector<std::string> getSubEntryTexts(std::string_view owner, const std::vector<std::string>& names) const;
+    std::vector<std::string> subEntriesOf(std::string_view owner) const;
+    void removeSubEntries(std::string_view owner);
+    std::vector<std::string> topLevelNames() const;
+    std::string firstOperator() const;
+    bool hasBitmap(int bitmapId) const;
+    int bitmapOf(std::string_view name) const;
+    int bitmapOf(std::string_view owner, std::string_view subName) const;
+    bool isOwnedBy(std::string_view owner, std::string_view subName) const;
+    bool setBitmap(std::string_view name, int bitmapId);
+    bool setBitmap(std::string_view owner, std::string_view subName, int bitmapId);
+    bool setTextColour(std::string_view name, std::uint32_t colour);
+    bool setShortText(std::string_view name, std::string_view text);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept;
+        std::size_t operator()(const std::unique_ptr<UserEntry>& entry) const noexcept;
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+        bool operator()(std::string_view a, const std::unique_ptr<UserEntry>& b) const;
+        bool operator()(const std::unique_ptr<UserEntry>& a, std::string_view b) const;
+        bool operator()(const std::unique_ptr<UserEntry>& a, const std::unique_ptr<UserEntry>& b) const;
+    };
+
+    UserEntry* findEntry(std::string_view name) const;
+    UserEntry* findSubEntry(std::string_view owner, std::string_view subName) const;
+    void setFlags(UserEntry& entry, std::uint8_t flags);
+    // Puts the entry's row and its sub-entries' rows where the ordering wants them.
+    void placeBlock(UserEntry& entry);
+    void insertBlock(UserEntry& entry, std::size_t index);
+    void removeBlock(UserEntry& entry);
+    std::size_t sortedPosition(const UserEntry& entry) const;
+    bool inOrderWhereItIs(const UserEntry& entry) const;
+    void rowChanged(const UserEntry& entry);
+    void forgetSelection(UserEntry& entry);
+    void deleteEntry(UserEntry& entry);
+
+    SquelchList& squelchList_;
+    const bool insertSorted_;
+    RowListener* listener_ = nullptr;
+    UserListHost* host_ = nullptr;
+    std::unordered_set<std::unique_ptr<UserEntry>, Hash, Equal> entries_;
+    RowSequence rows_;
+    std::vector<UserEntry*> selected_;
+    std::string lastClicked_;
+    int operatorCount_ = 0;
+    int topRow_ = 0;
+};
+
+}  // namespace tavlo

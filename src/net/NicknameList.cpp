@@ -1,0 +1,41 @@
+#include "net/NicknameList.h"
+
+#include "platform/StringTable.h"
+
+#include <cstdio>
+
+namespace tavlo {
+namespace {
+
+constexpr int kTooManyPeopleText = 313;
+
+}  // namespace
+
+NicknameList::Result NicknameList::join(const std::vector<std::string>& selected, std::string& out)
+{
+    out.clear();
+    if (selected.empty())
+        return Result::none;
+    if (selected.size() > kMaxRecipients)
+        return Result::tooMany;
+    for (const std::string& name : selected) {
+        if (!out.empty())
+            out += ',';
+        const bool marked = !name.empty() && (name[0] == '@' || name[0] == '+');
+        out.append(name, marked ? 1 : 0);
+    }
+    return Result::ok;
+}
+
+bool NicknameList::tooManyMessage(std::string& out)
+{
+    std::string format;
+    if (!loadString(kTooManyPeopleText, format))
+        return false;
+    char text[256];
+    std::snprintf(text, sizeof text, format.c_str(), static_cast<int>(kMaxRecipients));
+    out = text;
+    return true;
+}
+
+}  // namespace tavlo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tavlo {
+
+// The client's help file, opened by the help commands and the dialogs' Help buttons.
+inline constexpr const char* kHelpFileName = "tavlo.hlp";
+
+// Opens the help file on a partial-key search for `key`; returns whether help opened.
+using HelpOpener = std::function<bool(const std::string& file, const std::string& key)>;
+
+}  // namespace tavlo

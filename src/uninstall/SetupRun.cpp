@@ -1,0 +1,35 @@
+#include "uninstall/SetupRun.h"
+
+#include "platform/Paths.h"
+
+namespace tavlo {
+namespace {
+
+constexpr const char* kDialogClass = "#32770";
+constexpr const char* kConfirmTitle = "Confirm File Deletion";
+constexpr const char* kRemoveTitle = "Remove Programs From Your Computer";
+constexpr int kConfirmStepMs = 2000;
+constexpr int kDialogDelayMs = 2000;
+constexpr int kRemoveStepMs = 1000;
+
+void waitWhileShowing(const UninstallContext& context, const char* title, int stepMs)
+{
+    while (context.windows->windowExists(kDialogClass, title))
+        context.sleep(stepMs);
+}
+
+}  // namespace
+
+SetupOutcome runSetupUninstaller(const UninstallContext& context, const SetupCommand& command)
+{
+    if (!fileExists(command.program) || !context.startProgram(setupArgv(command)))
+        return SetupOutcome::NotRun;
+    waitWhileShowing(context, kConfirmTitle, kConfirmStepMs);
+    context.sleep(kDialogDelayMs);
+    if (!context.windows->windowExists(kDialogClass, kRemoveTitle))
+        return SetupOutcome::RemovalDialogMissing;
+    waitWhileShowing(context, kRemoveTitle, kRemoveStepMs);
+    return SetupOutcome::Completed;
+}
+
+}  // namespace tavlo

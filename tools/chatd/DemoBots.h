@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CommandDispatcher.h"
+#include "Hub.h"
+
+#include <random>
+#include <vector>
+
+namespace chatd {
+
+// A few friendly residents of #Lobby for demonstrations: they chat now and then, leave and come
+// back, and answer private messages. They act through the same commands as everyone else.
+class DemoBots {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    DemoBots(Hub& hub, CommandDispatcher& dispatcher, Clock::time_point now);
+
+    void tick(Clock::time_point now);
+    void heard(User& bot, User& from, const std::string& text);
+
+private:
+    struct Bot {
+        const char* nick;
+        std::uint64_t userId = 0;
+        bool present = false;
+        Clock::time_point returnAt{};
+    };
+
+    void arrive(Bot& bot, Clock::time_point now);
+    void leave(Bot& bot, Clock::time_point now);
+    bool inLobby(const Bot& bot);
+    void say(Bot& bot, const std::string& text, Clock::time_point now);
+    Clock::time_point after(int minSeconds, int maxSeconds, Clock::time_point now);
+    const char* pick(const std::vector<const char*>& lines);
+
+    Hub& hub_;
+    CommandDispatcher& dispatcher_;
+    std::vector<Bot> bots_;
+    std::mt19937 random_;
+    Clock::time_point nextChat_;
+    Clock::time_point nextMove_;
+};
+
+}  // namespace chatd

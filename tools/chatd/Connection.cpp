@@ -11,6 +11,8 @@ namespace {
 // was still sending do not turn our close into a reset that loses the last line.
 constexpr auto kDrainTime = std::chrono::seconds(2);
 constexpr std::size_t kReadChunk = 4096;
+// Reading stops after this many chunks per call so one busy peer cannot starve the others.
+constexpr int kMaxChunksPerCall = 16;
 
 }  // namespace
 
@@ -36,9 +38,10 @@ void Connection::queue(std::string_view line)
 bool Connection::receive(std::vector<std::string>& lines)
 {
     char buffer[kReadChunk];
-    for (;;) {
+    for (int chunk = 0; chunk < kMaxChunksPerCall;) {
         ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
         if (got > 0) {
+            ++chunk;
             if (state_ == State::Open)
                 splitter_.feed(std::string_view(buffer, static_cast<std::size_t>(got)), lines);
             continue;
@@ -49,6 +52,7 @@ bool Connection::receive(std::vector<std::string>& lines)
             continue;
         return false;
     }
+    return true;
 }
 
 bool Connection::flush()

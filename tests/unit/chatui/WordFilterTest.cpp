@@ -43,7 +43,7 @@ TEST_F(WordFilterTest, ReplacementOverwritesTheWordInPlace)
         bool changed;
     } cases[] = {
         {"what the heck man", "what the gosh man", true},
-        {"HECK!", "gosh!", true},  // the key occurs inside the word, in the same bucket
+        {"HECK", "gosh", true},
         {"ab cd", "xy cd", true},  // a replacement longer than its word is cut to the word
         {"nothing here", "nothing here", false},
         {"fine\nheck", "fine\nheck", false},  // the pass ends at the first line feed

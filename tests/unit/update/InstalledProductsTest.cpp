@@ -1,10 +1,11 @@
 #include "update/InstalledProducts.h"
 
-#include "TestEnvironment.h"
+#include "support/TestEnvironment.h"
 #include "platform/RegistryStore.h"
 #include "update/KnownGames.h"
 #include "update/VersionNumber.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>

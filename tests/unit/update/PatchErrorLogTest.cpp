@@ -1,6 +1,6 @@
 #include "update/PatchErrorLog.h"
 
-#include "TestEnvironment.h"
+#include "support/TestEnvironment.h"
 #include "update/VersionNumber.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,121 @@
+#include "ClientMessage.h"
+#include "ConfigReader.h"
+#include "LineSplitter.h"
+#include "PasswordEncoder.h"
+
+#include <gmock/gmock.h>
+
+namespace chatd {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+TEST(PasswordEncoderTest, EncodesLikeTheClient)
+{
+    struct Case {
+        const char* text;
+        const char* encoded;
+    };
+    for (const Case& c : {Case{"abc", "abcaaaaa"}, Case{"", "aaaaaaaa"}, Case{"abcdefgh", "akgcacck"},
+                          // The ninth character takes part in the first position, the tenth not.
+                          Case{"abcdefghi", "akgcacck"}, Case{"abcdefghj", "ckgcacck"}, Case{"abcdefghjz", "ckgcacck"}})
+        EXPECT_EQ(encodePassword(c.text), c.encoded) << c.text;
+}
+
+TEST(LineSplitterTest, SplitsOnLineFeedAcrossChunksAndDropsCarriageReturns)
+{
+    LineSplitter splitter;
+    std::vector<std::string> lines;
+    splitter.feed("NICK an", lines);
+    EXPECT_THAT(lines, IsEmpty());
+    splitter.feed("na\r", lines);
+    splitter.feed("\nUSER x\nPING :a\r\n", lines);
+    EXPECT_THAT(lines, ElementsAre("NICK anna", "USER x", "PING :a"));
+}
+
+TEST(LineSplitterTest, OverlongLineIsDroppedUpToItsEndWithoutGrowing)
+{
+    LineSplitter splitter;
+    std::vector<std::string> lines;
+    splitter.feed(std::string(LineSplitter::kMaxLine, 'a') + "\n", lines);
+    for (int i = 0; i < 100; ++i)
+        splitter.feed(std::string(1000, 'b'), lines);
+    splitter.feed("tail\nNEXT\n", lines);
+    EXPECT_THAT(lines, ElementsAre(std::string(LineSplitter::kMaxLine, 'a'), "NEXT"));
+    EXPECT_EQ(splitter.takeOverlong(), 1);
+    EXPECT_EQ(splitter.takeOverlong(), 0);
+}
+
+TEST(ClientMessageTest, ParsesCommandsParametersAndTrailingText)
+{
+    auto privmsg = ClientMessage::parse("PRIVMSG  #lobby   :hello  there ");
+    ASSERT_TRUE(privmsg);
+    EXPECT_EQ(privmsg->command, "PRIVMSG");
+    EXPECT_THAT(privmsg->params, ElementsAre("#lobby", "hello  there "));
+
+    auto mode = ClientMessage::parse(":anna!a@h mode #den +o bob");
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->command, "MODE");
+    EXPECT_THAT(mode->params, ElementsAre("#den", "+o", "bob"));
+    EXPECT_EQ(mode->param(7), "");
+
+    auto empty = ClientMessage::parse("TOPIC #a :");
+    ASSERT_TRUE(empty);
+    EXPECT_THAT(empty->params, ElementsAre("#a", ""));
+
+    auto many = ClientMessage::parse("X 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17");
+    ASSERT_TRUE(many);
+    EXPECT_EQ(many->params.size(), ClientMessage::kMaxParams);
+    EXPECT_EQ(many->params.back(), "15 16 17");
+
+    for (std::string bad : {std::string(""), std::string("   "), std::string(":prefix"), std::string("NICK a\0b", 8)})
+        EXPECT_FALSE(ClientMessage::parse(bad)) << bad;
+}
+
+TEST(ConfigReaderTest, ReadsSectionsAndReplacesDefaultLists)
+{
+    ServerConfig config;
+    std::string error;
+    ASSERT_TRUE(ConfigReader(config).readText("# comment\n[server]\nport = 4100\npassword = abcdefghijk\n"
+                                              "[motd]\nline = Hi\n[channel #Tea]\ntopic = Brewing now\nadvert = 5\n"
+                                              "[version 1001]\nversion = 2.10\nupdate = required\n"
+                                              "[accounts]\nanna = secret\n[nicks]\nreserved = Admin\n",
+                                              error))
+        << error;
+    EXPECT_EQ(config.port, 4100);
+    EXPECT_EQ(config.password, "abcdefghijk");
+    EXPECT_THAT(config.motd, ElementsAre("Hi"));
+    ASSERT_EQ(config.channels.size(), 1u);
+    EXPECT_EQ(config.channels[0].topic, "Brewing now");
+    EXPECT_EQ(config.advertMinutes["#tea"], 5);
+    EXPECT_EQ(config.versions[1001].version, "2.10");
+    EXPECT_EQ(config.versions[1001].update, UpdateKind::Required);
+    EXPECT_EQ(config.versions[1016].version, "3.300");  // untouched products keep their default
+    EXPECT_EQ(config.accounts["anna"], "secret");
+    EXPECT_THAT(config.reservedNicks, ElementsAre("Admin"));
+}
+
+TEST(ConfigReaderTest, ErrorsNameTheLine)
+{
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    for (const Case& c : {Case{"[server]\nport = lots\n", "line 2: expected a number"},
+                          Case{"[weather]\n", "line 1: unknown section"},
+                          Case{"port = 1\n", "line 1: a key before any [section]"},
+                          Case{"[server]\n\ncolour = red\n", "line 3: unknown key"},
+                          Case{"[version 1016]\nversion = three\n", "line 2: expected a version"},
+                          Case{"[channel lobby]\n", "line 1: \"lobby\" is not a channel name"},
+                          Case{"[server]\njust words\n", "line 2: expected \"key = value\""}}) {
+        ServerConfig config;
+        std::string error;
+        EXPECT_FALSE(ConfigReader(config).readText(c.text, error)) << c.text;
+        EXPECT_THAT(error, HasSubstr(c.problem)) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace chatd

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChatdServer.h"
-#include "TestEnvironment.h"
+#include "support/TestEnvironment.h"
 
 namespace chatd::test {
 

@@ -84,9 +84,11 @@ TEST_F(ChatServerLoginTest, LoginBurstIsAcceptedAndTheServerCompletesTheLogin)
     std::string eventText;
     std::vector<ServerEvent> events;
     std::string loginText;
+    bool closedByServer = false;
 
     loop.setMessageHandler([&](unsigned message, std::uintptr_t, std::intptr_t lparam) {
         if (message == kSocketNotificationMessage) {
+            closedByServer = closedByServer || notificationEvent(lparam) == FdClose;
             onSocketNotification(&connection, lparam, receiveBuffer, reporter);
         } else if (message == kLinesReadyMessage) {
             std::string_view line;
@@ -104,8 +106,13 @@ TEST_F(ChatServerLoginTest, LoginBurstIsAcceptedAndTheServerCompletesTheLogin)
     const ConnectionIdentity identity{"anna", "anna.host", "Anna", "anna", encodePassword("secret")};
     ASSERT_TRUE(connection.open(identity, kServerAddress, port, options));
 
-    EXPECT_TRUE(loop.pumpUntil([&] { return seen(ServerEvent::loginComplete) && seen(ServerEvent::versionReply); },
-                               kWaitMs));
+    // A refusal ends in the server's ERROR line and its close; that ends the wait too.
+    loop.pumpUntil(
+        [&] { return closedByServer || (seen(ServerEvent::loginComplete) && seen(ServerEvent::versionReply)); },
+        kWaitMs);
+    EXPECT_FALSE(closedByServer) << "refused with event " << (events.empty() ? -1 : int(events.back()));
+    EXPECT_TRUE(seen(ServerEvent::loginComplete));
+    EXPECT_TRUE(seen(ServerEvent::versionReply));
     EXPECT_TRUE(seen(ServerEvent::motdLine));
     EXPECT_NE(loginText.find("End of /MOTD"), std::string::npos);
     EXPECT_TRUE(host.calls.empty()) << host.calls.front();

@@ -1,7 +1,5 @@
 #include "chatui/RowSequence.h"
 
-#include <vector>
-
 namespace tavlo {
 
 RowNode* RowSequence::at(std::size_t index) const
@@ -131,6 +129,60 @@ void RowSequence::clear()
         node->size = 0;
     }
     root_ = nullptr;
+}
+
+void RowSequence::assign(const std::vector<RowNode*>& nodes)
+{
+    clear();
+    // The tree whose in-order walk is `nodes` and whose priorities form a heap, built along its
+    // right spine; sizes and parents are filled in afterwards, children before parents.
+    std::vector<RowNode*> spine;
+    for (RowNode* node : nodes) {
+        node->left = node->right = node->parent = nullptr;
+        node->priority = nextPriority();
+        RowNode* lastPopped = nullptr;
+        while (!spine.empty() && spine.back()->priority < node->priority) {
+            lastPopped = spine.back();
+            spine.pop_back();
+        }
+        node->left = lastPopped;
+        if (!spine.empty())
+            spine.back()->right = node;
+        spine.push_back(node);
+    }
+    if (spine.empty())
+        return;
+    root_ = spine.front();
+    std::vector<std::pair<RowNode*, bool>> pending{{root_, false}};
+    while (!pending.empty()) {
+        auto [node, childrenDone] = pending.back();
+        pending.pop_back();
+        if (childrenDone) {
+            update(node);
+            continue;
+        }
+        pending.push_back({node, true});
+        if (node->left)
+            pending.push_back({node->left, false});
+        if (node->right)
+            pending.push_back({node->right, false});
+    }
+    root_->parent = nullptr;
+}
+
+void RowSequence::collect(std::vector<RowNode*>& nodes) const
+{
+    std::vector<RowNode*> path;
+    for (RowNode* node = root_; node || !path.empty();) {
+        while (node) {
+            path.push_back(node);
+            node = node->left;
+        }
+        node = path.back();
+        path.pop_back();
+        nodes.push_back(node);
+        node = node->right;
+    }
 }
 
 }  // namespace tavlo

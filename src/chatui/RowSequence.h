@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tavlo {
 
@@ -28,6 +29,10 @@ public:
     void erase(RowNode* node);
     // Detaches every node (they stay owned by their list).
     void clear();
+    // Replaces the rows by `nodes`, in that order, in linear time.
+    void assign(const std::vector<RowNode*>& nodes);
+    // Appends the rows, in order, to `nodes`.
+    void collect(std::vector<RowNode*>& nodes) const;
 
     // Number of leading rows for which `before` holds; `before` must hold for a prefix of the rows.
     template <class Predicate>

@@ -39,6 +39,7 @@ struct UserEntry : RowNode {
     std::uint32_t textColour = 0;  // 0x00BBGGRR, black by default
     std::uint8_t flags = 0;
     bool selected = false;
+    bool waitsForRow = false;  // added during a names refill; placed when it ends
     std::unique_ptr<UserEntryExtras> extras;
 
     bool isOperator() const { return flags & UserFlag::Operator; }

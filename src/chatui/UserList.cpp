@@ -57,12 +57,12 @@ std::size_t subEntryCount(const UserEntry& entry)
 
 }  // namespace
 
-std::size_t UserList::Hash::operator()(std::string_view name) const noexcept
+std::size_t UserList::Hash::operator()(std::string_view name) const
 {
     return hashIgnoringCase(nickKey(name));
 }
 
-std::size_t UserList::Hash::operator()(const std::unique_ptr<UserEntry>& entry) const noexcept
+std::size_t UserList::Hash::operator()(const std::unique_ptr<UserEntry>& entry) const
 {
     return (*this)(entry->name);
 }
@@ -180,6 +180,13 @@ void UserList::removeBlock(UserEntry& entry)
 
 void UserList::placeBlock(UserEntry& entry)
 {
+    if (entry.waitsForRow)
+        return;
+    if (refilling_ && !entry.inRows()) {
+        entry.waitsForRow = true;
+        refilled_.push_back(&entry);
+        return;
+    }
     if (entry.inRows()) {
         if (!insertSorted_ || inOrderWhereItIs(entry)) {
             const int first = listIndex(entry);
@@ -236,6 +243,8 @@ void UserList::forgetSelection(UserEntry& entry)
 
 void UserList::deleteEntry(UserEntry& entry)
 {
+    if (entry.waitsForRow)
+        refilled_.erase(std::find(refilled_.begin(), refilled_.end(), &entry));
     removeBlock(entry);
     forgetSelection(entry);
     setFlags(entry, 0);
@@ -302,6 +311,10 @@ void UserList::clear(bool keepEntries)
     if (listener_)
         listener_->beginReset();
     rows_.clear();
+    for (UserEntry* entry : refilled_)
+        entry->waitsForRow = false;
+    refilled_.clear();
+    refilling_ = keepEntries;
     if (!keepEntries) {
         entries_.clear();
         selected_.clear();
@@ -312,8 +325,45 @@ void UserList::clear(bool keepEntries)
         listener_->endReset();
 }
 
-void UserList::removeUnlisted()
+void UserList::placeRefilled()
 {
+    std::vector<RowNode*> order;
+    rows_.collect(order);
+    std::erase_if(order, [](RowNode* node) { return asEntry(node)->isSubEntry(); });
+    const std::size_t listed = order.size();
+    for (UserEntry* entry : refilled_) {
+        entry->waitsForRow = false;
+        order.push_back(entry);
+    }
+    refilled_.clear();
+    if (insertSorted_) {
+        auto before = [](RowNode* a, RowNode* b) {
+            return compareRows(*asEntry(a), DisplayKey(*asEntry(b)).view()) < 0;
+        };
+        std::sort(order.begin() + static_cast<std::ptrdiff_t>(listed), order.end(), before);
+        std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(listed), order.end(), before);
+    }
+    std::vector<RowNode*> rows;
+    rows.reserve(order.size());
+    for (RowNode* node : order) {
+        rows.push_back(node);
+        if (const UserEntry* entry = asEntry(node); entry->extras)
+            for (const auto& sub : entry->extras->subEntries)
+                rows.push_back(sub.get());
+    }
+    if (listener_)
+        listener_->beginReset();
+    rows_.assign(rows);
+    if (listener_)
+        listener_->endReset();
+}
+
+void UserList::namesComplete()
+{
+    if (refilling_) {
+        refilling_ = false;
+        placeRefilled();
+    }
     std::vector<std::string> gone;
     for (const auto& entry : entries_)
         if (!entry->inRows())

@@ -35,9 +35,12 @@ public:
     bool renameUser(std::string_view oldName, std::string_view newName);
     // False when the name is not listed (the caller then asks for a fresh names list).
     bool applyMode(char sign, char modeChar, std::string_view name);
+    // With keepEntries (before a fresh names list) the rows are emptied and the list refills:
+    // the users added until namesComplete() get their rows then, in one reset, so that a names
+    // burst of a huge channel costs one sort rather than a tree walk per name.
     void clear(bool keepEntries);
-    // Deletes the entries that a fresh names list did not bring back.
-    void removeUnlisted();
+    // Ends a refill: places the users it brought back and deletes the entries it did not.
+    void namesComplete();
 
     // Rows.
     int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -87,10 +90,11 @@ public:
     bool setShortText(std::string_view name, std::string_view text);
 
 private:
+    // Not noexcept, so that the table keeps each entry's hash rather than rereading names.
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept;
-        std::size_t operator()(const std::unique_ptr<UserEntry>& entry) const noexcept;
+        std::size_t operator()(std::string_view name) const;
+        std::size_t operator()(const std::unique_ptr<UserEntry>& entry) const;
     };
     struct Equal {
         using is_transparent = void;
@@ -111,6 +115,7 @@ private:
     bool inOrderWhereItIs(const UserEntry& entry) const;
     void rowChanged(const UserEntry& entry);
     void forgetSelection(UserEntry& entry);
+    void placeRefilled();
     void deleteEntry(UserEntry& entry);
 
     SquelchList& squelchList_;
@@ -120,6 +125,8 @@ private:
     std::unordered_set<std::unique_ptr<UserEntry>, Hash, Equal> entries_;
     RowSequence rows_;
     std::vector<UserEntry*> selected_;
+    std::vector<UserEntry*> refilled_;
+    bool refilling_ = false;
     std::string lastClicked_;
     int operatorCount_ = 0;
     int topRow_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -38,44 +39,50 @@ bool WordFilter::loadFromDirectory(const std::string& directory) { return load(j
 
 bool WordFilter::load(const std::string& path)
 {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::string content;
+    char chunk[4096];
+    while (file && content.size() < kFileByteLimit) {
+        const std::size_t read = std::fread(chunk, 1, std::min(sizeof chunk, kFileByteLimit - content.size()), file.get());
+        if (read == 0)
+            break;
+        content.append(chunk, read);
+    }
+    loadRules(content);
+    return file != nullptr;
+}
+
+void WordFilter::loadRules(std::string_view content)
+{
     buckets_ = {};
     replacementCount_ = 0;
     masks_.clear();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return false;
-    std::size_t bytesRead = 0;
     std::string line;
-    while (bytesRead < kFileByteLimit && replacementCount_ + masks_.size() < kRuleLimit) {
-        line.clear();
-        bool hitEnd = false;
-        while (line.size() < kReadLimit) {
-            int c = std::getc(file.get());
-            if (c == EOF) {
-                hitEnd = true;
-                break;
-            }
-            if (c == '\n')
-                break;
-            line.push_back(static_cast<char>(c));
-        }
-        // A last line without its line end is not used.
-        if (hitEnd)
+    std::size_t at = 0;
+    while (replacementCount_ + masks_.size() < kRuleLimit) {
+        // One read: up to the line end or kReadLimit bytes. A read that runs into the end of the
+        // content ends the loading, so a last line without its line end is not used.
+        std::size_t end = content.find('\n', at);
+        const bool lineEnd = end != std::string_view::npos && end - at < kReadLimit;
+        if (!lineEnd)
+            end = at + kReadLimit;
+        if (end > content.size())
             break;
-        bytesRead += line.size() + 1;
+        line.assign(content.substr(at, end - at));
+        at = lineEnd ? end + 1 : end;
         for (char& c : line)
             c = lowerAscii(static_cast<char>(static_cast<unsigned char>(c) - kStoredOffset));
         if (!line.empty())
             addRule(line);
     }
-    return true;
 }
 
 void WordFilter::addRule(const std::string& line)
 {
     std::size_t space = line.find(' ');
     if (space == std::string::npos) {
-        masks_.emplace_back(std::string_view(line).substr(0, kRuleTextLimit));
+        std::string_view phrase = std::string_view(line).substr(0, kRuleTextLimit);
+        masks_.push_back(Mask{SearchPattern(phrase), bytesOf(phrase)});
         return;
     }
     std::string_view key = std::string_view(line).substr(0, std::min(space, kRuleTextLimit));
@@ -84,6 +91,14 @@ void WordFilter::addRule(const std::string& line)
         return;
     buckets_[bucketOf(key)].push_back(Replacement{SearchPattern(key), line.substr(space + 1, kRuleTextLimit)});
     ++replacementCount_;
+}
+
+WordFilter::ByteSet WordFilter::bytesOf(std::string_view text)
+{
+    ByteSet bytes;
+    for (char c : text)
+        bytes.set(static_cast<unsigned char>(c));
+    return bytes;
 }
 
 const WordFilter::Replacement* WordFilter::lookup(std::string_view lowerWord) const
@@ -112,12 +127,16 @@ bool WordFilter::maskPass(std::string& text, std::size_t length) const
     bool changed = false;
     std::string lower = text.substr(0, length);
     lowerAsciiInPlace(lower);
+    const ByteSet present = bytesOf(lower);
     // Masked bytes become NUL in the copy, which no phrase holds: a masked word is never found
     // again, so the pass ends even for a phrase made of mask characters. Masking only removes
     // matches, so each phrase is searched once from left to right.
-    for (auto phrase = masks_.rbegin(); phrase != masks_.rend(); ++phrase) {
-        for (std::size_t match = phrase->find(lower); match != std::string::npos;
-             match = phrase->find(lower, match + 1)) {
+    for (auto mask = masks_.rbegin(); mask != masks_.rend(); ++mask) {
+        if ((mask->bytes & ~present).any())
+            continue;
+        const SearchPattern& phrase = mask->phrase;
+        for (std::size_t match = phrase.find(lower); match != std::string::npos;
+             match = phrase.find(lower, match + 1)) {
             std::size_t start = match;
             while (start > 0 && !isWhite(text[start - 1]))
                 --start;

@@ -3,8 +3,10 @@
 #include "chatui/TextSearch.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavlo {
@@ -25,6 +27,8 @@ public:
     // Replaces the rules by those of `path`; false (and no rules) when it cannot be opened.
     bool load(const std::string& path);
     bool loadFromDirectory(const std::string& directory);
+    // Replaces the rules by those stored in `content`, the bytes of a rules file.
+    void loadRules(std::string_view content);
 
     // Runs the passes named in `passes` (mask before replace) over `text`, which ends at its
     // first NUL; returns whether anything changed.
@@ -38,6 +42,14 @@ private:
         SearchPattern key;
         std::string replacement;
     };
+    using ByteSet = std::bitset<256>;
+    struct Mask {
+        SearchPattern phrase;
+        // The bytes of the phrase: a text that lacks one of them cannot hold it.
+        ByteSet bytes;
+    };
+
+    static ByteSet bytesOf(std::string_view text);
 
     void addRule(const std::string& line);
     const Replacement* lookup(std::string_view lowerWord) const;
@@ -47,7 +59,7 @@ private:
     std::array<std::vector<Replacement>, kBuckets> buckets_;
     std::size_t replacementCount_ = 0;
     // In file order; the pass tries them newest first.
-    std::vector<SearchPattern> masks_;
+    std::vector<Mask> masks_;
 };
 
 }  // namespace tavlo

@@ -30,8 +30,6 @@ struct ProductRecord {
     std::string productKey;      // the game's link service name, "TAVLO" or "SERVER"
     std::string downloadFolder;  // below the download directory
     std::vector<std::int32_t> aliases;
-
-    bool isClient() const { return sku == ProductSku::Tavlo; }
 };
 
 // Fills the fields that follow from the record's sku.

@@ -75,20 +75,32 @@ private:
     std::string root_;
 };
 
-std::string workFolder()
+std::string& workFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+// A private folder for the registry and the installation, removed when the run ends.
+const std::string& makeWorkFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavlo-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         std::abort();
     ::setenv("TAVLO_REGISTRY", joinPath(pattern, "registry.reg").c_str(), 1);
-    return pattern;
+    workFolder() = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(workFolder(), ignored);
+    });
+    return workFolder();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string root = workFolder();
+    static const std::string root = makeWorkFolder();
     if (size == 0)
         return 0;
     const std::uint8_t choices = data[0];

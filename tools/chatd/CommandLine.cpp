@@ -24,8 +24,10 @@ bool CommandLine::parse(int argc, char** argv, std::string& error)
             help = true;
             continue;
         }
-        if (i + 1 >= argc) {
-            error = std::string(option) + " needs a value";
+        bool takesValue = option == "--config" || option == "--listen" || option == "--port" ||
+                          option == "--address-port";
+        if (!takesValue || i + 1 >= argc) {
+            error = takesValue ? std::string(option) + " needs a value" : "unknown option " + std::string(option);
             return false;
         }
         std::string value = argv[++i];

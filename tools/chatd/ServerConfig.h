@@ -26,7 +26,7 @@ struct ChannelSetting {
 // Everything the server can be told; the defaults make a working server without a file.
 struct ServerConfig {
     std::string serverName = "tavlo.local";
-    std::string password = "tavlolounge";
+    std::string password = "tavlochatpw";
     std::string listen = "127.0.0.1";
     int port = 4000;
     int addressPort = 4849;

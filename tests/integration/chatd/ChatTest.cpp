@@ -5,6 +5,7 @@
 namespace chatd::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -29,18 +30,18 @@ TEST_F(ChatTest, TwoUsersTalkInAChannel)
                                            ":tavlo.local 353 anna = #Lobby :anna",
                                            ":tavlo.local 366 anna #Lobby :End of /NAMES list."));
     bob->send("JOIN #lobby");
-    EXPECT_EQ(bob->waitFor(":tavlo.local 353"), ":tavlo.local 353 bob = #Lobby :anna bob");
+    EXPECT_THAT(bob->drain(), Contains(":tavlo.local 353 bob = #Lobby :anna bob"));
     EXPECT_THAT(anna->drain(), ElementsAre(":bob!bob@127.0.0.1 JOIN :#Lobby"));
 
     anna->send("PRIVMSG #Lobby :hello there");
     anna->send("PRIVMSG #Lobby :\x01" "ACTION waves\x01");
+    EXPECT_THAT(anna->drain(), IsEmpty());  // no echo of one's own message
     EXPECT_THAT(bob->drain(), ElementsAre(":anna!anna@127.0.0.1 PRIVMSG #Lobby :hello there",
                                           ":anna!anna@127.0.0.1 PRIVMSG #Lobby :\x01" "ACTION waves\x01"));
-    EXPECT_THAT(anna->drain(), IsEmpty());  // no echo of one's own message
 
     bob->send("PART #Lobby");
-    EXPECT_THAT(anna->drain(), ElementsAre(":bob!bob@127.0.0.1 PART #Lobby"));
     EXPECT_THAT(bob->drain(), ElementsAre(":bob!bob@127.0.0.1 PART #Lobby"));
+    EXPECT_THAT(anna->drain(), ElementsAre(":bob!bob@127.0.0.1 PART #Lobby"));
     bob->send("PRIVMSG #Lobby :hello?");
     EXPECT_THAT(bob->drain(), ElementsAre(":tavlo.local 404 bob #Lobby :Cannot send to channel"));
 
@@ -48,6 +49,7 @@ TEST_F(ChatTest, TwoUsersTalkInAChannel)
     bob->drain();
     anna->drain();
     anna->send("QUIT :bye");
+    EXPECT_TRUE(anna->waitForClose());
     EXPECT_THAT(bob->drain(), ElementsAre(":anna!anna@127.0.0.1 QUIT :Quit: bye"));
 }
 
@@ -65,11 +67,12 @@ TEST_F(ChatTest, CreatorRunsTheChannelAndBansKeepPeopleOut)
                                           ":tavlo.local 482 bob #den :You're not channel operator"));
 
     anna->send("mode #den +o bob");
+    EXPECT_THAT(anna->drain(), ElementsAre(":anna!anna@127.0.0.1 MODE #den +o bob"));
     EXPECT_THAT(bob->drain(), ElementsAre(":anna!anna@127.0.0.1 MODE #den +o bob"));
     anna->send("mode #den -o bob");
     anna->send("KICK #den bob");
     anna->send("mode #den +b bob");
-    EXPECT_THAT(anna->drain(), ElementsAre(":anna!anna@127.0.0.1 MODE #den +o bob", ":anna!anna@127.0.0.1 MODE #den -o bob",
+    EXPECT_THAT(anna->drain(), ElementsAre(":anna!anna@127.0.0.1 MODE #den -o bob",
                                            ":anna!anna@127.0.0.1 KICK #den bob :anna",
                                            ":anna!anna@127.0.0.1 MODE #den +b bob"));
     EXPECT_THAT(bob->drain(), ElementsAre(":anna!anna@127.0.0.1 MODE #den -o bob", ":anna!anna@127.0.0.1 KICK #den bob :anna"));
@@ -109,12 +112,13 @@ TEST_F(ChatTest, PrivateMessagesAddressesAndNickChangesReachTheRightPeople)
     EXPECT_THAT(anna->drain(), ElementsAre(":tavlo.local 481 anna :Permission Denied- broadcasts come from the server console"));
 
     anna->send("JOIN #Lobby");
-    bob->send("JOIN #Lobby");
     anna->drain();
+    bob->send("JOIN #Lobby");
     bob->drain();
+    anna->drain();
     anna->send("NICK annie");
-    EXPECT_THAT(bob->drain(), ElementsAre(":anna!anna@127.0.0.1 NICK :annie"));
     EXPECT_THAT(anna->drain(), ElementsAre(":anna!anna@127.0.0.1 NICK :annie"));
+    EXPECT_THAT(bob->drain(), ElementsAre(":anna!anna@127.0.0.1 NICK :annie"));
     bob->send("NICK annie");
     EXPECT_THAT(bob->drain(), ElementsAre(":tavlo.local 433 bob annie :Nickname is already in use"));
 }

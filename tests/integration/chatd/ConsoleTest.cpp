@@ -18,9 +18,10 @@ protected:
         bob = server.loggedIn("bob");
         ASSERT_TRUE(anna && bob);
         anna->send("JOIN #Lobby");
-        bob->send("JOIN #Lobby");
         anna->drain();
+        bob->send("JOIN #Lobby");
         bob->drain();
+        anna->drain();
     }
 
     std::unique_ptr<RawClient> anna, bob;
@@ -69,7 +70,8 @@ TEST_F(ConsoleTest, BroadcastKickRawAndUsers)
 
     server.command("raw bob :tavlo.local 377 bob :Maintenance tonight");
     EXPECT_THAT(server.answers(), ElementsAre("ok sent to bob"));
-    EXPECT_THAT(bob->drain(), ElementsAre(":tavlo.local KICK #Lobby bob :Removed by an operator",
+    EXPECT_THAT(bob->drain(), ElementsAre(":tavlo.local PRIVMSG $tavlo.local :Restart in five minutes",
+                                          ":tavlo.local KICK #Lobby bob :Removed by an operator",
                                           ":tavlo.local 377 bob :Maintenance tonight"));
 
     server.command("users");

@@ -48,11 +48,14 @@ TEST_F(GameChannelTest, HostCreatesPlayersJoinTradeOptionsAndStart)
                                            ":tavlo.local 477 carl #duel :Channel already exists"));
 
     bob->send("gameopt #duel :SIDE=1 COLR=3 ");
-    anna->send("gameopt bob :CRED=5000 ");
+    EXPECT_THAT(bob->drain(), IsEmpty());
     EXPECT_THAT(anna->drain(), ElementsAre(":bob!bob@127.0.0.1 GAMEOPT #duel :SIDE=1 COLR=3 "));
+    anna->send("gameopt bob :CRED=5000 ");
+    EXPECT_THAT(anna->drain(), IsEmpty());
     EXPECT_THAT(bob->drain(), ElementsAre(":anna!anna@127.0.0.1 GAMEOPT bob :CRED=5000 "));
 
     bob->send("STARTG #duel");  // only the host starts a game
+    EXPECT_THAT(bob->drain(), IsEmpty());
     EXPECT_THAT(anna->drain(), IsEmpty());
     anna->send("STARTG #duel");
     std::string forAnna = anna->waitFor(":anna!anna@127.0.0.1 STARTG");

@@ -37,7 +37,7 @@ public:
 
     // The client's login burst; with welcome, waits for the end of the message of the day.
     bool login(const std::string& nick, const std::string& encodedPassword = "abcaaaaa", bool welcome = true,
-               const std::string& serverPassword = "tavlolounge");
+               const std::string& serverPassword = "tavlochatpw");
 
 private:
     bool fill(std::chrono::steady_clock::time_point deadline);

@@ -49,8 +49,10 @@ TEST_P(RefusalTest, LoginIsRefusedTheWayTheClientRecognises)
     const Refusal& refusal = GetParam();
     startServer(refusal.config);
     std::unique_ptr<RawClient> first;
-    if (*refusal.firstUser)
-        ASSERT_TRUE(first = server.loggedIn(refusal.firstUser));
+    if (*refusal.firstUser) {
+        first = server.loggedIn(refusal.firstUser);
+        ASSERT_TRUE(first);
+    }
     auto client = server.connect();
     ASSERT_TRUE(client);
     client->login(refusal.nick, "abcaaaaa", false, refusal.serverPassword);
@@ -67,21 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"BadServerPassword", "", "", "anna", "wrongsecret",
                 "ERROR :Closing Link: *[127.0.0.1] (Bad password)", true},
-        Refusal{"NickInUse", "", "anna", "Anna", "tavlolounge", ":tavlo.local 433 * Anna :Nickname is already in use",
+        Refusal{"NickInUse", "", "anna", "Anna", "tavlochatpw", ":tavlo.local 433 * Anna :Nickname is already in use",
                 false},
-        Refusal{"Reserved", "[nicks]\nreserved = Admin\n", "", "admin", "tavlolounge",
+        Refusal{"Reserved", "[nicks]\nreserved = Admin\n", "", "admin", "tavlochatpw",
                 ":tavlo.local 437 * admin :Nickname is reserved", false},
-        Refusal{"Disabled", "[nicks]\ndisabled = Rowdy\n", "", "Rowdy", "tavlolounge",
+        Refusal{"Disabled", "[nicks]\ndisabled = Rowdy\n", "", "Rowdy", "tavlochatpw",
                 ":tavlo.local 438 * Rowdy :Nickname is disabled", false},
-        Refusal{"WrongAccountPassword", "[accounts]\nanna = secret\n", "", "anna", "tavlolounge",
+        Refusal{"WrongAccountPassword", "[accounts]\nanna = secret\n", "", "anna", "tavlochatpw",
                 ":tavlo.local 378 anna :Password incorrect for that nickname", false},
-        Refusal{"BannedAccount", "[bans]\naccount = anna\n", "", "anna", "tavlolounge",
+        Refusal{"BannedAccount", "[bans]\naccount = anna\n", "", "anna", "tavlochatpw",
                 "ERROR :Closing Link: anna[127.0.0.1] (Banned)", true},
-        Refusal{"KLined", "[bans]\naddress = 127.0.*\n", "", "anna", "tavlolounge",
+        Refusal{"KLined", "[bans]\naddress = 127.0.*\n", "", "anna", "tavlochatpw",
                 "ERROR :Closing Link: *[127.0.0.1] (K-lined)", true},
-        Refusal{"ServerFull", "[server]\nmax_connections = 1\n", "bob", "anna", "tavlolounge",
+        Refusal{"ServerFull", "[server]\nmax_connections = 1\n", "bob", "anna", "tavlochatpw",
                 "ERROR :Closing Link: *[127.0.0.1] (No more connections)", true},
-        Refusal{"MalformedNick", "", "", "9lives", "tavlolounge", "ERROR :Closing Link: *[127.0.0.1] (BadNick)",
+        Refusal{"MalformedNick", "", "", "9lives", "tavlochatpw", "ERROR :Closing Link: *[127.0.0.1] (BadNick)",
                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 

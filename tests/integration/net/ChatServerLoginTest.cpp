@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tavlo::test {
@@ -43,10 +44,11 @@ protected:
         const std::uint16_t addressPort = freePort();
         ASSERT_NE(port, 0);
         ASSERT_NE(addressPort, 0);
-        server = startProcess({TAVLO_CHATD_PATH, "--listen", kServerAddress, "--port", std::to_string(port),
-                               "--address-port", std::to_string(addressPort)});
+        startServer({TAVLO_CHATD_PATH, "--listen", kServerAddress, "--port", std::to_string(port), "--address-port",
+                     std::to_string(addressPort)});
         ASSERT_GT(server, 0);
-        ASSERT_TRUE(loop.pumpUntil([this] { return serverAccepts(); }, kWaitMs)) << "the chat server did not start";
+        ASSERT_TRUE(loop.pumpUntil([this] { return serverLog.find("listening on") != std::string::npos; }, kWaitMs))
+            << "the chat server did not start";
     }
 
     void TearDown() override
@@ -57,20 +59,42 @@ protected:
             if (waitForProcess(server, loop, kWaitMs, exitCode) != WaitResult::Exited)
                 ::kill(server, SIGKILL);
         }
+        if (logPipe >= 0) {
+            loop.unwatch(logPipe);
+            ::close(logPipe);
+        }
         TestEnvironment::TearDown();
     }
 
-    // One probe connection; the pumpUntil around it retries until the server listens.
-    bool serverAccepts()
+    // Starts the server with its standard error on a pipe: the line saying that it listens is
+    // the event the test waits for. What it logs is passed on to the test's own output.
+    void startServer(const std::vector<std::string>& argv)
     {
-        std::uint32_t address = 0;
-        TcpSocket probe;
-        return resolveHost(kServerAddress, address) && probe.create() == SocketError::None &&
-               probe.connect(address, port, 200) == SocketError::None;
+        int ends[2];
+        ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+        const int savedError = ::dup(STDERR_FILENO);
+        ::dup2(ends[1], STDERR_FILENO);
+        server = startProcess(argv);
+        ::dup2(savedError, STDERR_FILENO);
+        ::close(savedError);
+        ::close(ends[1]);
+        logPipe = ends[0];
+        loop.watch(logPipe, IoRead, [this](int fd, unsigned) {
+            char chunk[512];
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n <= 0) {
+                loop.unwatch(fd);
+                return;
+            }
+            serverLog.append(chunk, static_cast<std::size_t>(n));
+            [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, chunk, static_cast<std::size_t>(n));
+        });
     }
 
     PollLoop loop;
     pid_t server = -1;
+    int logPipe = -1;
+    std::string serverLog;
     std::uint16_t port = 0;
 };
 

@@ -177,25 +177,35 @@ TEST_F(UserListTest, SelectedNamesKeepMarksInRowOrderAndMakeTheTargetList)
 
 TEST_F(UserListTest, FreshNamesListKeepsEntriesAndDropsThoseNotBack)
 {
-    for (const char* name : {"anna", "bob", "carl"})
+    for (const char* name : {"anna", "bob", "carl", "dora"})
         list.addUser(name);
     list.toggleSelected(rowOf("bob"));
     list.setTopRow(2);
 
     list.clear(true);
     EXPECT_EQ(list.rowCount(), 0);
-    EXPECT_EQ(list.entryCount(), 3);
+    EXPECT_EQ(list.entryCount(), 4);
     EXPECT_EQ(list.topRow(), 2);
     EXPECT_EQ(list.listIndex(*list.find("anna")), -1);
 
     list.addUser("@carl");
     list.addUser("bob");
-    EXPECT_EQ(rowsOf(list), (std::vector<std::string>{"@carl", "bob"}));
+    list.addUser("dora");
+    list.removeUser("dora", true);  // a part in the middle of the burst
+    list.addUser("zed");
+    list.applyMode('+', 'v', "zed");
+    EXPECT_EQ(list.rowCount(), 0);  // the refill shows at its end, in one reset
+    list.namesComplete();
+    EXPECT_EQ(rowsOf(list), (std::vector<std::string>{"+zed", "@carl", "bob"}));
+    EXPECT_EQ(mirror.shown, rowsOf(list));
+    EXPECT_EQ(list.listIndex(*list.find("bob")), 2);
     EXPECT_TRUE(list.find("bob")->selected);
-    list.removeUnlisted();
     EXPECT_EQ(list.find("anna"), nullptr);
-    EXPECT_EQ(list.entryCount(), 2);
+    EXPECT_EQ(list.entryCount(), 3);
     EXPECT_EQ(host.notices, 0);
+
+    list.addUser("anna");  // after the refill, rows come at once again
+    EXPECT_EQ(list.listIndex(*list.find("anna")), 2);
 }
 
 TEST_F(UserListTest, LastClickedIsForgottenWhenTheUserLeaves)
@@ -246,6 +256,7 @@ TEST_F(UserListTest, SubEntriesMoveWithTheirOwner)
     list.clear(true);  // a fresh names list brings the owner back with its players
     list.addUser("anna");
     list.addUser("@me");
+    list.namesComplete();
     EXPECT_EQ(rowsOf(list), (std::vector<std::string>{"@me", "north", "south", "east", "anna"}));
 
     list.removeSubEntries("me");
@@ -313,6 +324,25 @@ TEST(UserListOrder, MatchesASimpleReferenceAfterAMixedBurst)
                     found->second.insert(found->second[0] == '@' ? 1 : 0, "+");
             }
         }
+        // A fresh names list over it brings back a part of the users, a few with new marks,
+        // while some leave in the middle of it.
+        list.clear(true);
+        std::shuffle(reference.begin(), reference.end(), random);
+        reference.resize(reference.size() * 2 / 3);
+        for (std::size_t i = 0; i < reference.size(); ++i) {
+            if (i % 5 == 0)
+                reference[i].second = "@" + reference[i].first;
+            list.addUser(reference[i].second);
+        }
+        std::vector<std::pair<std::string, std::string>> stayed;
+        for (std::size_t i = 0; i < reference.size(); ++i) {
+            if (i % 9 == 0)
+                list.removeUser(reference[i].first, false);
+            else
+                stayed.push_back(reference[i]);
+        }
+        reference = stayed;
+        list.namesComplete();
         if (sorted)
             std::sort(reference.begin(), reference.end(),
                       [&](const auto& a, const auto& b) { return keyOf(a.second) < keyOf(b.second); });

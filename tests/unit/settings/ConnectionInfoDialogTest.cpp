@@ -219,6 +219,15 @@ TEST_F(ConnectionInfoDialogTest, GuestHidesTheRememberBoxAndStoresOnlyTheSelecti
     EXPECT_EQ(readDefault("Tavlo\\Nick2\\Nick"), "bob");
 }
 
+TEST_F(ConnectionInfoDialogTest, UnreadableStoredNicknameIsShownAsPlaceholderButNotErased)
+{
+    const std::string tooLong(100, 'n');
+    storeSlots("0", tooLong, "", "bob", "");
+    dialog.open(identity);
+    EXPECT_THAT(dialog.entries(), ElementsAre("NickName1", "bob", "Guest"));
+    EXPECT_EQ(readDefault("Tavlo\\Nick1\\Nick"), tooLong);
+}
+
 TEST_F(ConnectionInfoDialogTest, SelectionIsClampedAndSwitchesThePassword)
 {
     storeSlots("0", "anna", encodePassword("secret"), "bob", "");

@@ -383,7 +383,6 @@ TEST_F(VersionCheckTest, AnswerForAProductThatIsNotInstalledRefuses)
 
 TEST_F(VersionCheckTest, GameUpdateNeedsTheClientRecordForItsDownloadFolder)
 {
-    products.loadInstalledProducts();
     InstalledProducts gameOnly;
     gameOnly.add(ironvale());
     VersionCheck gameOnlyCheck{gameOnly, ui, host, installer, kSupport};

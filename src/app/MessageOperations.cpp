@@ -1,0 +1,96 @@
+#include "app/MessageOperations.h"
+
+#include "app/MainWindowListener.h"
+#include "chatui/ChatOutput.h"
+#include "net/Messages.h"
+#include "platform/EventLoop.h"
+#include "platform/StringTable.h"
+
+namespace tavlo {
+namespace {
+
+// The caption of the missing-resources box cannot come from the table it reports on.
+constexpr const char* kPlainErrorCaption = "Error";
+
+}  // namespace
+
+MessageOperations::MessageOperations(Ui& ui, EventLoop& loop, ChatOutput& output, std::function<bool()> lobbyOpen,
+                                     std::function<void(bool)> setDispatchSuspended)
+    : ui_(ui),
+      loop_(loop),
+      output_(output),
+      lobbyOpen_(std::move(lobbyOpen)),
+      setDispatchSuspended_(std::move(setDispatchSuspended))
+{
+}
+
+std::string MessageOperations::text(int id)
+{
+    std::string out;
+    if (!loadString(id, out))
+        out = kInvalidStringText;
+    return out;
+}
+
+void MessageOperations::showMessage(int textId, int captionId)
+{
+    box(text(textId), text(captionId), MessageIcon::Exclamation);
+}
+
+void MessageOperations::showMessageText(const std::string& message, int captionId)
+{
+    ui_.messageBox(message, text(captionId), MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+void MessageOperations::showNotice(int textId, int captionId)
+{
+    showNoticeText(text(textId), captionId);
+}
+
+void MessageOperations::showNoticeText(const std::string& message, int)
+{
+    output_.appendMessage(ColourSlot::Info, message + "\r\n", false);
+    ui_.beep();
+}
+
+int MessageOperations::box(const std::string& message, const std::string& caption, MessageIcon icon,
+                           MessageButtons buttons)
+{
+    if (!lobbyOpen_())
+        return ui_.messageBox(message, caption, icon, buttons);
+    // Lines that arrive while the box is up wait in the receive buffer until it closes.
+    setDispatchSuspended_(true);
+    const int answer = ui_.messageBox(message, caption, icon, buttons);
+    setDispatchSuspended_(false);
+    loop_.post(kLinesReadyMessage);
+    return answer;
+}
+
+void MessageOperations::stringResourcesMissing()
+{
+    ui_.messageBox(kStringResourcesMissingText, kPlainErrorCaption, MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+void MessageOperations::setStatus(int id)
+{
+    if (id == kRemember) {
+        rememberedId_ = statusId_;
+        return;
+    }
+    if (id == kRestore) {
+        if (rememberedId_ == 0)
+            return;
+        id = rememberedId_;
+    }
+    std::string loaded;
+    if (!loadString(id, loaded)) {
+        stringResourcesMissing();
+        return;
+    }
+    statusId_ = id;
+    statusText_ = std::move(loaded);
+    if (listener_)
+        listener_->statusChanged(statusText_);
+}
+
+}  // namespace tavlo

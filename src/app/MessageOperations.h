@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Ui.h"
+
+#include <functional>
+#include <string>
+
+namespace tavlo {
+
+class ChatOutput;
+class EventLoop;
+class MainWindowListener;
+
+// The message operations every part of the client shows its texts with: boxes, notices in
+// the message display, and the status bar.
+class MessageOperations {
+public:
+    // `lobbyOpen` tells whether a game channel's lobby is open; `setDispatchSuspended` holds
+    // the dispatcher while a box is up then.
+    MessageOperations(Ui& ui, EventLoop& loop, ChatOutput& output, std::function<bool()> lobbyOpen,
+                      std::function<void(bool)> setDispatchSuspended);
+
+    void setListener(MainWindowListener* listener) { listener_ = listener; }
+
+    void showMessage(int textId, int captionId);
+    void showMessageText(const std::string& text, int captionId);
+    void showNotice(int textId, int captionId);
+    void showNoticeText(const std::string& text, int captionId);
+    // -2 remembers the shown id, -1 shows the remembered one again; any other id is shown.
+    void setStatus(int id);
+    const std::string& statusText() const { return statusText_; }
+    int statusId() const { return statusId_; }
+
+    // A box with a ready text and caption, held like showMessage while a lobby is open.
+    int box(const std::string& text, const std::string& caption, MessageIcon icon,
+            MessageButtons buttons = MessageButtons::Ok);
+    // The box for a text missing where the caller formats its own.
+    void stringResourcesMissing();
+
+    // The text of id, or the stand-in for a missing one.
+    static std::string text(int id);
+
+    static constexpr int kRemember = -2;
+    static constexpr int kRestore = -1;
+
+private:
+    Ui& ui_;
+    EventLoop& loop_;
+    ChatOutput& output_;
+    std::function<bool()> lobbyOpen_;
+    std::function<void(bool)> setDispatchSuspended_;
+    MainWindowListener* listener_ = nullptr;
+    std::string statusText_;
+    int statusId_ = 0;
+    int rememberedId_ = 0;
+};
+
+}  // namespace tavlo

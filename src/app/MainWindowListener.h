@@ -14,6 +14,8 @@ public:
     virtual void waitCursorChanged(bool wait) = 0;
     // The progress window opened, closed, or changed what it shows.
     virtual void progressChanged() = 0;
+    // The advertisement banner shows another bitmap (0: none).
+    virtual void bannerChanged(int bitmapId) = 0;
 };
 
 }  // namespace tavlo

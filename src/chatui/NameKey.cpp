@@ -44,6 +44,14 @@ int compareIgnoringCase(std::string_view a, std::string_view b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+std::array<std::uint64_t, 2> foldedPrefix(std::string_view text)
+{
+    std::array<std::uint64_t, 2> prefix{};
+    for (std::size_t i = 0; i < 16; ++i)
+        prefix[i / 8] = (prefix[i / 8] << 8) | (i < text.size() ? fold(text[i]) : 0u);
+    return prefix;
+}
+
 std::size_t hashIgnoringCase(std::string_view text)
 {
     // FNV-1a over the folded bytes.

@@ -43,6 +43,30 @@ int compareRows(const UserEntry& row, std::string_view key)
     return compareIgnoringCase(DisplayKey(topOf(row)).view(), key);
 }
 
+// Sorts rows [listed, end) and merges them with the sorted rows before. The sort works on
+// copies of the keys' first bytes so that it does not visit every entry at every comparison.
+void sortRows(std::vector<RowNode*>& rows, std::size_t listed)
+{
+    struct Keyed {
+        std::array<std::uint64_t, 2> prefix;
+        RowNode* node;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (RowNode* node : rows)
+        keyed.push_back({foldedPrefix(DisplayKey(*asEntry(node)).view()), node});
+    auto before = [](const Keyed& a, const Keyed& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return compareRows(*asEntry(a.node), DisplayKey(*asEntry(b.node)).view()) < 0;
+    };
+    const auto middle = keyed.begin() + static_cast<std::ptrdiff_t>(listed);
+    std::sort(middle, keyed.end(), before);
+    std::inplace_merge(keyed.begin(), middle, keyed.end(), before);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = keyed[i].node;
+}
+
 std::string_view withoutMark(std::string_view name)
 {
     if (!name.empty() && (name.front() == '@' || name.front() == '+'))
@@ -336,13 +360,8 @@ void UserList::placeRefilled()
         order.push_back(entry);
     }
     refilled_.clear();
-    if (insertSorted_) {
-        auto before = [](RowNode* a, RowNode* b) {
-            return compareRows(*asEntry(a), DisplayKey(*asEntry(b)).view()) < 0;
-        };
-        std::sort(order.begin() + static_cast<std::ptrdiff_t>(listed), order.end(), before);
-        std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(listed), order.end(), before);
-    }
+    if (insertSorted_)
+        sortRows(order, listed);
     std::vector<RowNode*> rows;
     rows.reserve(order.size());
     for (RowNode* node : order) {
@@ -358,7 +377,7 @@ void UserList::placeRefilled()
         listener_->endReset();
 }
 
-void UserList::namesComplete()
+void UserList::removeUnlisted()
 {
     if (refilling_) {
         refilling_ = false;

@@ -36,11 +36,11 @@ public:
     // False when the name is not listed (the caller then asks for a fresh names list).
     bool applyMode(char sign, char modeChar, std::string_view name);
     // With keepEntries (before a fresh names list) the rows are emptied and the list refills:
-    // the users added until namesComplete() get their rows then, in one reset, so that a names
-    // burst of a huge channel costs one sort rather than a tree walk per name.
+    // the users added until removeUnlisted() (at the end of the names) get their rows then, in
+    // one reset, so that a names burst of a huge channel costs one sort, not a tree walk a name.
     void clear(bool keepEntries);
     // Ends a refill: places the users it brought back and deletes the entries it did not.
-    void namesComplete();
+    void removeUnlisted();
 
     // Rows.
     int rowCount() const { return static_cast<int>(rows_.size()); }

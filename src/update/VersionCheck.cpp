@@ -68,7 +68,7 @@ bool VersionCheck::handleCheckAnswer(const std::string& text)
     return offerUpdate(*record, update);
 }
 
-bool VersionCheck::offerUpdate(ProductRecord& record, PendingUpdate& update)
+bool VersionCheck::offerUpdate(ProductRecord record, PendingUpdate& update)
 {
     update.productName = record.displayName;
     const bool gameRunning = !update.isClient && host_.isGameRunning(record.productKey);
@@ -82,16 +82,16 @@ bool VersionCheck::offerUpdate(ProductRecord& record, PendingUpdate& update)
     if (!messages_.format(update.required ? TextId::RequiredUpdateQuestion : TextId::OptionalUpdateQuestion,
                           question, record.displayName, shownVersion))
         return refuse(update);
-    if (ui_.messageBox(question, record.displayName, MessageIcon::Question, MessageButtons::YesNo) !=
-        DialogAnswer::Yes) {
+    const int answer = ui_.messageBox(question, update.productName, MessageIcon::Question, MessageButtons::YesNo);
+    if (answer != DialogAnswer::Yes) {
         if (!update.required) {
-            record.versionConfirmed = true;
+            confirm(update.sku, record.version);
             return true;
         }
         std::string refusal;
         if (update.isClient)
             messages_.show(TextId::ClientUpdateRequired, TextId::Error, MessageIcon::Stop);
-        else if (messages_.format(TextId::GameUpdateRequired, refusal, record.displayName))
+        else if (messages_.format(TextId::GameUpdateRequired, refusal, update.productName))
             messages_.showText(refusal, TextId::Error, MessageIcon::Stop);
         return refuse(update);
     }
@@ -105,9 +105,7 @@ bool VersionCheck::offerUpdate(ProductRecord& record, PendingUpdate& update)
         return refuse(update);
     if (update.isClient)
         return finishClientUpdate(update);
-    // The download waited in a nested loop; take the record afresh in case the list was rebuilt.
-    ProductRecord* game = products_.find(update.sku);
-    return game ? applyGameUpdate(*game, update) : refuse(update);
+    return applyGameUpdate(record, update);
 }
 
 bool VersionCheck::finishClientUpdate(const PendingUpdate& update)
@@ -120,7 +118,7 @@ bool VersionCheck::finishClientUpdate(const PendingUpdate& update)
     return true;
 }
 
-bool VersionCheck::applyGameUpdate(ProductRecord& record, const PendingUpdate& update)
+bool VersionCheck::applyGameUpdate(ProductRecord record, const PendingUpdate& update)
 {
     const std::string patchFile = joinPath(update.localDir, update.fileName);
     std::int32_t resultCode = 0;
@@ -130,7 +128,7 @@ bool VersionCheck::applyGameUpdate(ProductRecord& record, const PendingUpdate& u
     if (applied) {
         messages_.show(TextId::UpdateComplete, TextId::Success, MessageIcon::Information);
         products_.recordNewVersion(record, update.newVersionText);
-        record.versionConfirmed = true;
+        confirm(update.sku, record.version);
         return true;
     }
     appendPatchError(joinPath(products_.installDirectory(), kPatchErrorFile), record.sku, record.version);
@@ -140,6 +138,14 @@ bool VersionCheck::applyGameUpdate(ProductRecord& record, const PendingUpdate& u
         messages_.show(TextId::FilesRestored, TextId::Error, MessageIcon::Information);
     host_.closeMainWindow();
     return false;
+}
+
+void VersionCheck::confirm(std::int32_t sku, std::uint32_t version)
+{
+    if (ProductRecord* listed = products_.find(sku)) {
+        listed->version = version;
+        listed->versionConfirmed = true;
+    }
 }
 
 bool VersionCheck::refuse(const PendingUpdate& update)

@@ -25,9 +25,12 @@ public:
     bool handleCheckAnswer(const std::string& text);
 
 private:
-    bool offerUpdate(ProductRecord& record, PendingUpdate& update);
+    // These work on a copy of the record: the list may be rebuilt while the nested loops of the
+    // boxes, the download and the patch run, so results go back through confirm().
+    bool offerUpdate(ProductRecord record, PendingUpdate& update);
     bool finishClientUpdate(const PendingUpdate& update);
-    bool applyGameUpdate(ProductRecord& record, const PendingUpdate& update);
+    bool applyGameUpdate(ProductRecord record, const PendingUpdate& update);
+    void confirm(std::int32_t sku, std::uint32_t version);
     bool refuse(const PendingUpdate& update);
 
     InstalledProducts& products_;

@@ -95,6 +95,17 @@ void QtEventLoop::sleep(Millis ms)
 
 bool QtEventLoop::pumpUntil(const std::function<bool()>& done, Millis timeoutMs)
 {
+    ++waits_;
+    const bool result = wait(done, timeoutMs);
+    --waits_;
+    // A quit asked for during the wait is carried out by the outermost run().
+    if (quitRequested())
+        wake();
+    return result;
+}
+
+bool QtEventLoop::wait(const std::function<bool()>& done, Millis timeoutMs)
+{
     pump();
     if (done())
         return true;
@@ -117,12 +128,7 @@ bool QtEventLoop::pumpUntil(const std::function<bool()>& done, Millis timeoutMs)
         QObject::connect(&limit, &QTimer::timeout, &nested, [&] { nested.exit(); });
         limit.start(qtInterval(timeoutMs));
     }
-    ++waits_;
     nested.exec();
-    --waits_;
-    // A quit asked for during the wait is carried out by the outermost run().
-    if (quitRequested())
-        wake();
     return done();
 }
 

@@ -42,6 +42,8 @@ private:
     };
 
     void dispatch();
+    // pumpUntil() without the bookkeeping of nested waits.
+    bool wait(const std::function<bool()>& done, Millis timeoutMs);
     void armTimer();
     QSocketNotifier* makeNotifier(int fd, bool forWrite, const std::shared_ptr<WatchCallback>& callback);
     static void dispose(Watch& watch);

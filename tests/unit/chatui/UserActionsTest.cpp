@@ -94,7 +94,7 @@ TEST_F(UserActionsTest, PopupKickSendsThenEmptiesTheRowsForAFreshNamesList)
 
     sender.succeeds = false;  // a failed send leaves the list as it was
     users.addUser("carl");
-    users.namesComplete();
+    users.removeUnlisted();
     users.setLastClicked(0);
     EXPECT_FALSE(actions.kickClicked(context, true).refreshNames);
     EXPECT_EQ(users.rowCount(), 1);

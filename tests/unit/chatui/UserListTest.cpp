@@ -195,7 +195,7 @@ TEST_F(UserListTest, FreshNamesListKeepsEntriesAndDropsThoseNotBack)
     list.addUser("zed");
     list.applyMode('+', 'v', "zed");
     EXPECT_EQ(list.rowCount(), 0);  // the refill shows at its end, in one reset
-    list.namesComplete();
+    list.removeUnlisted();
     EXPECT_EQ(rowsOf(list), (std::vector<std::string>{"+zed", "@carl", "bob"}));
     EXPECT_EQ(mirror.shown, rowsOf(list));
     EXPECT_EQ(list.listIndex(*list.find("bob")), 2);
@@ -256,7 +256,7 @@ TEST_F(UserListTest, SubEntriesMoveWithTheirOwner)
     list.clear(true);  // a fresh names list brings the owner back with its players
     list.addUser("anna");
     list.addUser("@me");
-    list.namesComplete();
+    list.removeUnlisted();
     EXPECT_EQ(rowsOf(list), (std::vector<std::string>{"@me", "north", "south", "east", "anna"}));
 
     list.removeSubEntries("me");
@@ -297,9 +297,8 @@ TEST(UserListOrder, MatchesASimpleReferenceAfterAMixedBurst)
             std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
             return text;
         };
-        auto findRef = [&](const std::string& name) {
-            return std::find_if(reference.begin(), reference.end(),
-                                [&](const auto& item) { return keyOf(item.first) == keyOf(name); });
+        auto findRef = [&](const std::string& name) {  // the names are all lower case
+            return std::find_if(reference.begin(), reference.end(), [&](const auto& item) { return item.first == name; });
         };
         std::mt19937 random(sorted ? 7 : 11);
         const char* marks[] = {"", "@", "+"};
@@ -330,9 +329,10 @@ TEST(UserListOrder, MatchesASimpleReferenceAfterAMixedBurst)
         std::shuffle(reference.begin(), reference.end(), random);
         reference.resize(reference.size() * 2 / 3);
         for (std::size_t i = 0; i < reference.size(); ++i) {
-            if (i % 5 == 0)
-                reference[i].second = "@" + reference[i].first;
-            list.addUser(reference[i].second);
+            auto& [name, shown] = reference[i];
+            const char mark = i % 5 == 0 ? '@' : shown[0];  // a names reply gives one mark at most
+            shown = (mark == '@' || mark == '+' ? std::string(1, mark) : std::string()) + name;
+            list.addUser(shown);
         }
         std::vector<std::pair<std::string, std::string>> stayed;
         for (std::size_t i = 0; i < reference.size(); ++i) {
@@ -342,7 +342,7 @@ TEST(UserListOrder, MatchesASimpleReferenceAfterAMixedBurst)
                 stayed.push_back(reference[i]);
         }
         reference = stayed;
-        list.namesComplete();
+        list.removeUnlisted();
         if (sorted)
             std::sort(reference.begin(), reference.end(),
                       [&](const auto& a, const auto& b) { return keyOf(a.second) < keyOf(b.second); });

@@ -1,14 +1,16 @@
 #include "platform/LinkEndpoint.h"
 #include "platform/LinkFrameReader.h"
 #include "platform/LocalLink.h"
+#include "platform/ManualLoop.h"
 #include "platform/Paths.h"
 #include "platform/PollLoop.h"
 
 #include "support/TestEnvironment.h"
 
-#include <csignal>
+#include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,7 +100,8 @@ TEST(LinkFrameTest, DecodersRefuseBodiesTheirFieldsDoNotFillExactly)
     EXPECT_FALSE(decodePoke(pokeHead + "\0"s, poke)) << "short of the item length";
     EXPECT_FALSE(decodePoke(pokeHead + "\0\5abcd"s, poke)) << "item longer than the body";
     EXPECT_FALSE(decodePoke(pokeHead + "\1\0"s + std::string(256, 'x'), poke)) << "item over the bound";
-    ASSERT_TRUE(decodePoke(pokeHead + "\0\4item"s, poke));
+    const std::string itemOnly = pokeHead + "\0\4item"s;
+    ASSERT_TRUE(decodePoke(itemOnly, poke));
     EXPECT_EQ(poke.item, "item");
     EXPECT_TRUE(poke.data.empty());
 
@@ -130,32 +133,47 @@ public:
         listenFd_ = listenOnService(name);
         EXPECT_GE(listenFd_, 0);
         loop_.watch(listenFd_, IoRead, [this](int, unsigned) {
-            const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+            const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd < 0)
                 return;
+            // One conversation at a time: a new caller replaces the last.
+            closeConversation();
             connFd_ = fd;
+            reader_ = {};
             loop_.watch(fd, IoRead, [this](int, unsigned) { onReadable(); });
         });
     }
     ~RawService()
     {
-        for (int fd : {listenFd_, connFd_})
-            if (fd >= 0) {
-                loop_.unwatch(fd);
-                ::close(fd);
-            }
+        closeConversation();
+        loop_.unwatch(listenFd_);
+        ::close(listenFd_);
     }
 
-    void send(const std::string& bytes) { ASSERT_EQ(::send(connFd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size())); }
+    void send(const std::string& bytes)
+    {
+        ASSERT_EQ(::send(connFd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    }
     const std::vector<LinkFrame>& frames() const { return frames_; }
 
 private:
+    void closeConversation()
+    {
+        if (connFd_ < 0)
+            return;
+        loop_.unwatch(connFd_);
+        ::close(connFd_);
+        connFd_ = -1;
+    }
+
     void onReadable()
     {
         char buffer[65536];
         const ssize_t got = ::recv(connFd_, buffer, sizeof buffer, 0);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
         if (got <= 0) {
-            loop_.unwatch(connFd_);
+            closeConversation();
             return;
         }
         reader_.append(std::string_view(buffer, static_cast<std::size_t>(got)));
@@ -198,7 +216,10 @@ public:
         loop_.unwatch(fd_);
         ::close(fd_);
     }
-    void send(const std::string& bytes) { EXPECT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size())); }
+    void send(const std::string& bytes)
+    {
+        EXPECT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    }
     bool closed() const { return closed_; }
     const std::string& received() const { return received_; }
 
@@ -274,6 +295,17 @@ TEST_F(LocalLinkTest, AServiceIsSeenRunningByOthersButNotByItsOwnInstance)
     EXPECT_FALSE(fileExists(serviceSocketPath("TAVLO")));
     EXPECT_EQ(second.registerService("TAVLO", recordingHandlers()), LinkRegisterResult::Registered);
     EXPECT_TRUE(events.empty()) << "probes are no conversations";
+}
+
+TEST_F(LocalLinkTest, TheLinkFolderIsKeptPrivate)
+{
+    const std::string folder = joinPath(runtimeDirectory(), "tavlo");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    registerTavlo();
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
 TEST_F(LocalLinkTest, NamesThatAreNoPlainFileNamesAreRefused)
@@ -397,6 +429,7 @@ TEST_F(LocalLinkTest, PokesCarryItemFormatAndBytesAndReturnTheServersAnswer)
               LinkPokeResult::Failed);
     EXPECT_EQ(conversation.poke(std::string(kMaxLinkNameBytes + 1, 'i'), 1, "x", kLimitMs), LinkPokeResult::Failed);
     EXPECT_TRUE(events.empty()) << "nothing over the bound is sent";
+    answer = LinkAnswer::Acknowledged;
     EXPECT_EQ(conversation.poke("POKE TOPIC", 1, "still up", kLimitMs), LinkPokeResult::Acknowledged);
 
     LinkConversation idle(loop);
@@ -583,6 +616,19 @@ TEST_F(LocalLinkTest, HandlersMayTearDownTheConversationOrServiceTheyRunFor)
     connectToTavlo(third);
     onPoke = [&] { server.service("TAVLO")->disconnect(lastId); };
     EXPECT_EQ(third.poke("POKE TOPIC", 1, "cut", kLimitMs), LinkPokeResult::Disconnected);
+}
+
+TEST_F(LocalLinkTest, WorksOnTheManualLoopOfUnitTests)
+{
+    ManualLoop manual;
+    LocalLink game(manual);
+    LocalLink tavlo(manual);
+    ASSERT_EQ(game.registerService("IRONVALE", recordingHandlers()), LinkRegisterResult::Registered);
+    LinkConversation conversation(manual);
+    ASSERT_EQ(tavlo.connect(conversation, "IRONVALE", kTopic, kLimitMs), LinkConnectResult::Connected);
+    EXPECT_EQ(conversation.poke("POKE TOPIC", 1, "options", kLimitMs), LinkPokeResult::Acknowledged);
+    EXPECT_EQ(lastData, "options");
+    EXPECT_EQ(manual.now(), 0) << "real waits leave the virtual clock alone";
 }
 
 }  // namespace

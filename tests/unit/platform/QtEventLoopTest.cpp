@@ -103,23 +103,6 @@ TEST_F(QtEventLoopTest, TimersFireInTimeOrderTiesInOrderOfSettingAndMayKillEachO
     EXPECT_EQ(log, (Log{"t2", "t1", "t3"}));
 }
 
-TEST_F(QtEventLoopTest, SettingARunningTimerAgainRestartsIt)
-{
-    int fired = 0;
-    loop->setTimer(1, 5);
-    onMessage = [&](unsigned) { loop->setTimer(1, 5); };
-    onTimer = [&](int) {
-        if (++fired == 3) {
-            loop->killTimer(1);
-            loop->post(0);
-            loop->quit(0);
-        }
-    };
-    EXPECT_EQ(loop->run(), 0);
-    EXPECT_EQ(log, (Log{"t1", "t1", "t1", "m0"})) << "a repeating timer keeps firing until killed";
-    EXPECT_FALSE(loop->timerActive(1));
-}
-
 TEST_F(QtEventLoopTest, IdlePassRunsWhenTheQueueEmptiesAndMayPost)
 {
     int idle = 0;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "settings/HelpFile.h"
+
+#include <functional>
+#include <string>
+
+namespace tavlo {
+
+class Configuration;
+class DialogRunner;
+class EventLoop;
+class LobbyPanels;
+struct PreferencesRecord;
+class Ui;
+class UpdateInstaller;
+
+// What a front end hands the main context: its loop and modal services, the run's settings,
+// and the parts drawn or run outside the core.
+struct AppServices {
+    EventLoop& loop;
+    Ui& ui;
+    const Configuration& configuration;
+    PreferencesRecord& preferences;
+    DialogRunner& dialogs;
+    LobbyPanels& lobby;
+    UpdateInstaller& installer;
+    HelpOpener openHelp;
+    // The "InstallPath" the start-up read.
+    std::string installDirectory;
+    // Whether a game's link service answers; unset: no game is running.
+    std::function<bool(const std::string& serviceName)> isGameRunning;
+};
+
+}  // namespace tavlo

@@ -1,0 +1,74 @@
+#include "app/Startup.h"
+
+#include "app/MainContext.h"
+#include "platform/Ui.h"
+#include "settings/PreferencesRecord.h"
+#include "settings/PreferencesRegistry.h"
+#include "settings/RegistryKey.h"
+
+namespace tavlo {
+namespace {
+
+constexpr int kOneInstanceId = 304;
+constexpr int kRegistryInErrorId = 466;
+constexpr int kErrorCaptionId = 302;
+constexpr int kFatalCaptionId = 308;
+constexpr const char* kClientKey = "SOFTWARE\\Quorvane\\Tavlo";
+constexpr const char* kInstallPathValue = "InstallPath";
+constexpr std::size_t kInstallPathSize = 256;
+
+void box(Ui& ui, int textId, int captionId)
+{
+    ui.messageBox(MessageOperations::text(textId), MessageOperations::text(captionId), MessageIcon::Exclamation,
+                  MessageButtons::Ok);
+}
+
+}  // namespace
+
+StartupResult startUp(Ui& ui, const std::function<bool()>& previousInstance, PreferencesRecord& preferences)
+{
+    StartupResult result;
+    if (previousInstance && previousInstance()) {
+        box(ui, kOneInstanceId, kFatalCaptionId);
+        result.exitCode = 1;
+        return result;
+    }
+    RegistryKey key;
+    char path[kInstallPathSize] = {};
+    if (!key.open(RegistryRoot::LocalMachine, kClientKey, true) || !key.readText(kInstallPathValue, path, sizeof path)) {
+        box(ui, kRegistryInErrorId, kErrorCaptionId);
+        result.exitCode = -1;
+        return result;
+    }
+    loadPreferences(preferences);
+    result.proceed = true;
+    result.installDirectory = path;
+    return result;
+}
+
+bool checkRunningCopy(MainContext& context, const std::function<bool()>& anotherCopyRunning)
+{
+    if (!anotherCopyRunning || !anotherCopyRunning())
+        return true;
+    context.showMessage(kOneInstanceId, kFatalCaptionId);
+    context.postQuit(-1);
+    return false;
+}
+
+void shutDown(MainContext& context, const WindowRect& window, int screenWidth, int screenHeight)
+{
+    if (!context.quitting()) {
+        const WindowRect stored = clampClosingRect(window, screenWidth, screenHeight);
+        PreferencesRecord& preferences = context.preferences();
+        preferences.left = stored.left;
+        preferences.top = stored.top;
+        preferences.right = stored.right;
+        preferences.bottom = stored.bottom;
+        savePreferences(preferences);
+        context.sounds().play(SoundKind::Thanks);
+    }
+    if (context.state.connected)
+        context.disconnect();
+}
+
+}  // namespace tavlo

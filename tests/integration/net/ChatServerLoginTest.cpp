@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,14 +26,18 @@ namespace {
 constexpr const char* kServerAddress = "127.0.0.3";
 constexpr Millis kWaitMs = 10000;
 
-// A port of kServerAddress that nothing listens on just now.
-std::uint16_t freePort()
+// Two distinct ports of kServerAddress that nothing listens on just now (0 when none is found).
+std::pair<std::uint16_t, std::uint16_t> freePorts()
 {
-    const int fd = listenTcp(kServerAddress, 0);
-    const int port = fd >= 0 ? localPort(fd) : -1;
-    if (fd >= 0)
-        ::close(fd);
-    return port > 0 ? static_cast<std::uint16_t>(port) : 0;
+    const int first = listenTcp(kServerAddress, 0);
+    const int second = listenTcp(kServerAddress, 0);
+    const int firstPort = first >= 0 ? localPort(first) : -1;
+    const int secondPort = second >= 0 ? localPort(second) : -1;
+    for (int fd : {first, second})
+        if (fd >= 0)
+            ::close(fd);
+    auto asPort = [](int port) { return port > 0 ? static_cast<std::uint16_t>(port) : std::uint16_t(0); };
+    return {asPort(firstPort), asPort(secondPort)};
 }
 
 // The development chat server on its own loopback address, for one test.
@@ -40,8 +46,8 @@ protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
-        port = freePort();
-        const std::uint16_t addressPort = freePort();
+        std::uint16_t addressPort = 0;
+        std::tie(port, addressPort) = freePorts();
         ASSERT_NE(port, 0);
         ASSERT_NE(addressPort, 0);
         startServer({TAVLO_CHATD_PATH, "--listen", kServerAddress, "--port", std::to_string(port), "--address-port",

@@ -17,7 +17,9 @@ constexpr int kAccountRegistered = 390;
 constexpr int kAccountRefused = 391;
 constexpr int kNicknameErroneous = 432;
 constexpr int kNicknameRegistered = 433;
+// Error replies are numbered 400 to 599; other numerics are information.
 constexpr int kFirstErrorNumeric = 400;
+constexpr int kLastErrorNumeric = 599;
 
 bool sendLine(TcpSocket& socket, const std::string& line)
 {
@@ -60,7 +62,7 @@ bool settle(const ServerReply& reply, TcpSocket& socket, AccountAnswer& answer)
         answer = {AccountOutcome::Refused, reason};
         return true;
     default:
-        if (numeric < kFirstErrorNumeric)
+        if (numeric < kFirstErrorNumeric || numeric > kLastErrorNumeric)
             return false;
         answer = {AccountOutcome::ServerError, reason};
         return true;

@@ -74,11 +74,12 @@ bool askAnswer(const char* prompt, bool hidden, std::string& out)
 {
     // Answers piped in by a script need no prompts between them.
     const bool terminal = answersFromTerminal();
+    // Echo goes off before the prompt shows, so nothing typed after the prompt is echoed.
+    const bool silent = hidden && terminal && hideTyping();
     if (terminal) {
         std::fputs(prompt, stdout);
         std::fflush(stdout);
     }
-    const bool silent = hidden && terminal && hideTyping();
     const bool answered = readAnswerLine(stdin, out);
     if (silent) {
         showTyping();

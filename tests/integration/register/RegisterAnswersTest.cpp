@@ -29,6 +29,11 @@ struct EarlyRefusal {
     const char* message;
 };
 
+void PrintTo(const EarlyRefusal& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class EarlyRefusalTest : public RegisterAnswersTest, public ::testing::WithParamInterface<EarlyRefusal> {};
 
 TEST_P(EarlyRefusalTest, IsRefusedWithoutConnecting)
@@ -85,6 +90,11 @@ struct UsageCase {
     const char* message;
 };
 
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UsageTest : public RegisterAnswersTest, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(UsageTest, IsReportedWithoutConnecting)
@@ -119,6 +129,11 @@ struct ServerAnswer {
     int exitCode;
     const char* message;
 };
+
+void PrintTo(const ServerAnswer& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ServerAnswerTest : public RegisterAnswersTest, public ::testing::WithParamInterface<ServerAnswer> {};
 

@@ -12,12 +12,16 @@ using ::testing::HasSubstr;
 
 class RegisterWithChatdTest : public RegisterFixture<chatd::test::ChatdFixture> {
 protected:
-    std::string serverAddress() const { return std::string(chatd::test::ChatdServer::kHost) + ":" + std::to_string(server.port()); }
+    std::string serverAddress() const
+    {
+        return std::string(chatd::test::ChatdServer::kHost) + ":" + std::to_string(server.port());
+    }
 
     void storeSlot(int slot, const std::string& nickname)
     {
-        if (!nickname.empty())
+        if (!nickname.empty()) {
             ASSERT_TRUE(NicknameStore().writeSlot(slot, {nickname, encodePassword("old")}));
+        }
     }
 };
 
@@ -63,6 +67,11 @@ struct SlotCase {
     int expectedSlot;
     const char* replaced;
 };
+
+void PrintTo(const SlotCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SlotChoiceTest : public RegisterWithChatdTest, public ::testing::WithParamInterface<SlotCase> {};
 

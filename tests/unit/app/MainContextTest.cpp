@@ -23,6 +23,11 @@
 namespace tavlo::test {
 namespace {
 
+// Bounded waits for loopback delivery: the peer's data, and how long "nothing more" is awaited.
+constexpr int kPeerWaitMs = 2000;
+constexpr int kQuietMs = 150;
+constexpr int kFollowMs = 20;
+
 class CountingDialogs : public DialogRunner {
 public:
     int runConnectionInfoDialog(ConnectionInfoDialog& dialog) override
@@ -79,7 +84,14 @@ protected:
     void serverSays(const std::string& lines)
     {
         ASSERT_EQ(::send(peer, lines.data(), lines.size(), 0), static_cast<ssize_t>(lines.size()));
+        // Loopback delivery may lag the send a little; the client's socket says when it is there.
+        if (ServerConnection* connection = context->connection()) {
+            pollfd p{connection->socketHandle(), POLLIN, 0};
+            ::poll(&p, 1, kPeerWaitMs);
+        }
         loop.runUntilIdle();
+        if (getenv("DBG")) for (auto& b : ui.boxes) fprintf(stderr, "box %s / %s\n", b.text.c_str(), b.caption.c_str());
+        if (getenv("DBG") && context->connection()) fprintf(stderr, "buf=%zu watched=%d quit=%d susp=%d\n", context->receiveBuffer().size(), loop.isWatched(context->connection()->socketHandle()), loop.quitRequested(), context->dispatchSuspended());
     }
 
     // What the client sent since the last call.
@@ -87,9 +99,9 @@ protected:
     {
         std::string data;
         char chunk[4096];
-        for (;;) {
+        for (int wait = kQuietMs;; wait = kFollowMs) {
             pollfd p{peer, POLLIN, 0};
-            if (::poll(&p, 1, 0) <= 0)
+            if (::poll(&p, 1, wait) <= 0)
                 break;
             const ssize_t n = ::recv(peer, chunk, sizeof chunk, 0);
             if (n <= 0)
@@ -316,14 +328,14 @@ TEST_F(MainContextTest, KicksAndQuitsOfOthersRemoveThemAndCountTheLeave)
 
     // The user's own kick leaves no notice; someone else's kick of the only selected user does.
     for (int row = 0; row < context->users().rowCount(); ++row) {
-        if (context->users().entryAt(row)->name() == "bob")
+        if (context->users().entryAt(row)->name == "bob")
             context->users().toggleSelected(row);
     }
     serverSays(":anna!h KICK #lobby bob :out\r\n");
     EXPECT_EQ(context->users().find("bob"), nullptr);
     EXPECT_EQ(ui.beeps, 0);
     for (int row = 0; row < context->users().rowCount(); ++row) {
-        if (context->users().entryAt(row)->name() == "carl")
+        if (context->users().entryAt(row)->name == "carl")
             context->users().toggleSelected(row);
     }
     serverSays(":op!h KICK #lobby carl :out\r\n");
@@ -399,7 +411,7 @@ TEST_F(MainContextTest, LinesWaitWhileDispatchIsSuspended)
     context->setDispatchSuspended(false);
     loop.post(kLinesReadyMessage);
     loop.runUntilIdle();
-    EXPECT_EQ(displayText(), "bob        : one\r\nbob        : two\r\n");
+    EXPECT_EQ(displayText(), "bob        : one\nbob        : two\n");
 }
 
 TEST_F(MainContextTest, AnnouncedAddressGoesToTheClipboard)

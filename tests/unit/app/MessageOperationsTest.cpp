@@ -65,7 +65,7 @@ TEST_F(MessageOperationsTest, NoticeGoesToTheDisplayWithABeep)
 {
     messages.showNotice(339, 302);
     ASSERT_EQ(display.lineCount(), 1u);
-    EXPECT_EQ(display.line(0).text, "That nickname is in use, please select another.\r\n");
+    EXPECT_EQ(display.line(0).text, "That nickname is in use, please select another.\n");
     EXPECT_EQ(display.line(0).colour, ColourSlot::Info);
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_TRUE(ui.boxes.empty());

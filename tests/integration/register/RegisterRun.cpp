@@ -3,7 +3,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,18 +24,26 @@ RegisterRun::~RegisterRun()
     }
 }
 
-bool RegisterRun::start(const std::string& folder, const std::vector<std::string>& arguments,
-                        const std::string& answers)
+bool RegisterRun::spawn(const std::vector<std::string>& arguments, const posix_spawn_file_actions_t& actions,
+                        const posix_spawnattr_t* attributes)
 {
-    outputPath_ = folder + "/register.out";
-    errorPath_ = folder + "/register.err";
     std::vector<std::string> argv = {TAVLO_REGISTER_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (std::string& argument : argv)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);
+    if (::posix_spawn(&pid_, pointers[0], &actions, attributes, pointers.data(), environ) == 0)
+        return true;
+    pid_ = -1;
+    return false;
+}
 
+bool RegisterRun::start(const std::string& folder, const std::vector<std::string>& arguments,
+                        const std::string& answers)
+{
+    outputPath_ = folder + "/register.out";
+    errorPath_ = folder + "/register.err";
     int input[2];
     if (::pipe2(input, O_CLOEXEC) != 0)
         return false;
@@ -45,18 +52,31 @@ bool RegisterRun::start(const std::string& folder, const std::vector<std::string
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int spawned = ::posix_spawn(&pid_, pointers[0], &actions, nullptr, pointers.data(), environ);
+    const bool spawned = spawn(arguments, actions, nullptr);
     posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);
-    if (spawned != 0) {
-        pid_ = -1;
-        ::close(input[1]);
-        return false;
-    }
     // The answers are a few bytes: the pipe takes them whether or not the program reads them.
-    const bool written = ::write(input[1], answers.data(), answers.size()) == static_cast<ssize_t>(answers.size());
+    const bool written = spawned && ::write(input[1], answers.data(), answers.size()) ==
+                                        static_cast<ssize_t>(answers.size());
     ::close(input[1]);
     return written;
+}
+
+bool RegisterRun::startOnTerminal(const std::string& terminalPath, const std::vector<std::string>& arguments)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, terminalPath.c_str(), O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDIN_FILENO, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, STDIN_FILENO, STDERR_FILENO);
+    // A session of its own, so the terminal does not reach the test's process group.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    const bool spawned = spawn(arguments, actions, &attributes);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned;
 }
 
 int RegisterRun::finish()

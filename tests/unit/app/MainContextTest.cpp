@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -53,6 +54,13 @@ protected:
         listener = listenTcp("127.0.0.1", 0);
         ASSERT_GE(listener, 0);
         configuration.server.port = static_cast<std::uint16_t>(localPort(listener));
+        // The login needs the client's own product record.
+        RegistryKey product;
+        ASSERT_TRUE(product.create(RegistryRoot::LocalMachine, "SOFTWARE\\Quorvane\\Tavlo", "", 0));
+        ASSERT_TRUE(product.writeText("Name", "Tavlo"));
+        ASSERT_TRUE(product.writeInt("SKU", 1016));
+        ASSERT_TRUE(product.writeUnsigned("Version", (3u << 16) | 300u));
+        ASSERT_TRUE(product.writeText("InstallPath", path("tavlo")));
         context = std::make_unique<MainContext>(AppServices{loop, ui, configuration, preferences, dialogs, lobby,
                                                             installer, {}, root(), {}});
         context->identity().nickname = "anna";
@@ -90,8 +98,6 @@ protected:
             ::poll(&p, 1, kPeerWaitMs);
         }
         loop.runUntilIdle();
-        if (getenv("DBG")) for (auto& b : ui.boxes) fprintf(stderr, "box %s / %s\n", b.text.c_str(), b.caption.c_str());
-        if (getenv("DBG") && context->connection()) fprintf(stderr, "buf=%zu watched=%d quit=%d susp=%d\n", context->receiveBuffer().size(), loop.isWatched(context->connection()->socketHandle()), loop.quitRequested(), context->dispatchSuspended());
     }
 
     // What the client sent since the last call.

@@ -2,7 +2,6 @@
 
 #include "settings/HelpFile.h"
 
-#include <functional>
 #include <string>
 
 namespace tavlo {
@@ -28,8 +27,6 @@ struct AppServices {
     HelpOpener openHelp;
     // The "InstallPath" the start-up read.
     std::string installDirectory;
-    // Whether a game's link service answers; unset: no game is running.
-    std::function<bool(const std::string& serviceName)> isGameRunning;
 };
 
 }  // namespace tavlo

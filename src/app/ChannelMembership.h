@@ -4,8 +4,7 @@ namespace tavlo {
 
 class MainContext;
 
-// Leaving the current channel, the server's refusal of a join, and the rejoin of the saved
-// channel once its version check passed.
+// Leaving the current channel, and the server's refusal of a join.
 class ChannelMembership {
 public:
     explicit ChannelMembership(MainContext& context) : context_(context) {}
@@ -13,8 +12,6 @@ public:
     void leaveChannel();
     // The server refused the join: the failure line and the same reset, without PART.
     void joinFailed();
-    // Joins the saved channel: JOINGAME for a listed game channel, JOIN and ADVERTR otherwise.
-    void rejoinSavedChannel();
 
 private:
     void resetChannel();

@@ -12,8 +12,7 @@ bool ContextUpdateHost::sendVersionCheck(std::int32_t sku, std::uint32_t version
 
 bool ContextUpdateHost::isGameRunning(const std::string& serviceName)
 {
-    const auto& probe = context_.services().isGameRunning;
-    return probe && probe(serviceName);
+    return context_.gameLink().isGameRunning(serviceName);
 }
 
 void ContextUpdateHost::disconnect() { context_.disconnect(); }

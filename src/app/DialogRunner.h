@@ -2,14 +2,21 @@
 
 namespace tavlo {
 
+class AddressDialog;
 class ConnectionInfoDialog;
+class PreferencesDialog;
 
-// The modal dialogs of the main context that a front end draws; each returns the dialog's
-// answer (DialogAnswer) after forwarding the user's changes to the dialog's core.
+// The modal dialogs of the main context that a front end draws. Each runs until the user closes
+// the dialog, forwarding the user's changes and button presses to the dialog's core.
 class DialogRunner {
 public:
     virtual ~DialogRunner() = default;
+    // The dialog's answer (DialogAnswer).
     virtual int runConnectionInfoDialog(ConnectionInfoDialog& dialog) = 0;
+    // DialogAnswer::Ok or Cancel; on Ok the caller takes the dialog's values into the record.
+    virtual int runPreferencesDialog(PreferencesDialog& dialog) = 0;
+    // Runs until dialog.closed(); false when the dialog could not be shown.
+    virtual bool runAddressDialog(AddressDialog& dialog) = 0;
 };
 
 }  // namespace tavlo

@@ -130,7 +130,7 @@ void channelCheckReply(MainContext& context)
     state.searchAttempts = 0;
     context.advanceProgress(1);
     if (!state.inChannel)
-        context.membership().rejoinSavedChannel();
+        context.channelJoin().rejoinSavedChannel();
     context.setStatus(StatusId::Connected);
 }
 

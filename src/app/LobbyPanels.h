@@ -24,6 +24,8 @@ public:
     virtual void userJoined(const std::string& nickname) = 0;
     // The board game's site-players dialog; false when it was not run.
     virtual bool runSitePlayers(int players, std::vector<std::string>& names, std::vector<std::string>& texts) = 0;
+    // The board game's join prompt: the number of players at this computer, 0 when cancelled.
+    virtual int askJoinPlayers(int product) = 0;
     // A version check for hosting passed: the game channel of `product` is created.
     virtual void hostGame(int product) = 0;
     // The server started the game: the open panel's options become the game preference and
@@ -41,6 +43,7 @@ public:
     void refreshOwnEntry() override {}
     void userJoined(const std::string&) override {}
     bool runSitePlayers(int, std::vector<std::string>&, std::vector<std::string>&) override { return false; }
+    int askJoinPlayers(int) override { return 1; }
     void hostGame(int) override {}
     void gameStarting(const std::string&) override {}
 };

@@ -2,6 +2,7 @@
 
 #include "app/AppMessages.h"
 #include "app/MainWindowListener.h"
+#include "chatui/AddressDetection.h"
 #include "chatui/NameKey.h"
 #include "chatui/WindowTitle.h"
 #include "net/SocketNotification.h"
@@ -15,6 +16,7 @@ namespace {
 MainContext* gInstance = nullptr;
 
 constexpr int kProductTitleId = 315;
+constexpr std::uintptr_t kBanFlag = 1;
 
 unsigned progressElements(int mode)
 {
@@ -44,6 +46,13 @@ MainContext::MainContext(AppServices services)
                 [this](bool suspended) { dispatchSuspended_ = suspended; }),
       sounds_(services_.ui, services_.preferences),
       membership_(*this),
+      channelJoin_(*this),
+      userCommands_(*this),
+      addressHost_(*this),
+      address_({view_, output_, *this, users_, addressHost_, addressHost_, services_.ui, errors_},
+               networkDetectors(services_.loop, services_.configuration.addressHost)),
+      gameLink_(services_.loop),
+      menu_(*this),
       lifecycle_(*this),
       dispatcher_(*this),
       idle_(*this),
@@ -53,8 +62,7 @@ MainContext::MainContext(AppServices services)
 {
     products_.loadInstalledProducts();
     users_.setHost(this);
-    output_.setFilterEnabled(services_.preferences.filter);
-    display_.setFont(displayFont(services_.preferences));
+    applyPreferences();
     log_.setDirectory(services_.installDirectory);
     windowTitle("", title_);
     sounds_.play(SoundKind::Welcome);
@@ -90,7 +98,7 @@ void MainContext::setListener(MainWindowListener* listener)
     messages_.setListener(listener);
 }
 
-void MainContext::handleMessage(unsigned message, std::uintptr_t, std::intptr_t lparam)
+void MainContext::handleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
     switch (message) {
     case kSocketNotificationMessage:
@@ -104,6 +112,20 @@ void MainContext::handleMessage(unsigned message, std::uintptr_t, std::intptr_t 
         break;
     case kInputEnterMessage:
         view_.sendTypedText();
+        break;
+    case kKickFromPopupMessage:
+        userCommands_.kickClicked(wparam == kBanFlag);
+        break;
+    case kSquelchFromPopupMessage:
+        userCommands_.squelchClicked();
+        break;
+    case kJoinSelectedMessage:
+        // A click on the list while a listing arrives is ignored.
+        if (!channels_.listing())
+            channelJoin_.joinChannel(ChannelJoin::kJoinPromptId, false, true);
+        break;
+    case kMakeOperatorMessage:
+        userCommands_.makeOperatorClicked();
         break;
     case kQuitMessage:
         services_.loop.quit(static_cast<int>(lparam));
@@ -133,6 +155,69 @@ void MainContext::handleTimer(int id)
         break;
     }
 }
+
+std::vector<UserPopupItem> MainContext::userPopup(int row)
+{
+    users_.setLastClicked(row);
+    const UserEntry* entry = users_.lastClicked();
+    if (!entry)
+        return {};
+    return userPopupItems(users_.isSquelched(entry->name), state.iAmOperator, state.inGameChannel);
+}
+
+void MainContext::userPopupChosen(UserPopupCommand command)
+{
+    EventLoop& loop = services_.loop;
+    switch (command) {
+    case UserPopupCommand::ToggleSquelch:
+        loop.post(kSquelchFromPopupMessage);
+        break;
+    case UserPopupCommand::Kick:
+        loop.post(kKickFromPopupMessage, 0);
+        break;
+    case UserPopupCommand::KickBan:
+        loop.post(kKickFromPopupMessage, kBanFlag);
+        break;
+    case UserPopupCommand::MakeOperator:
+        loop.post(kMakeOperatorMessage);
+        break;
+    case UserPopupCommand::Separator:
+        break;
+    }
+}
+
+void MainContext::channelRowActivated(int row)
+{
+    if (channels_.activate(row).join)
+        joinChannelRow(row);
+}
+
+void MainContext::joinChannelRow(int row)
+{
+    if (channels_.rowAt(row).kind != ChannelRowKind::Channel)
+        return;
+    channels_.clearSelection();
+    channels_.setRowSelected(row, true);
+    services_.loop.post(kJoinSelectedMessage);
+}
+
+bool MainContext::chooseDisplayFont()
+{
+    PreferencesRecord& preferences = services_.preferences;
+    const bool chosen =
+        runModal([&] { return tavlo::chooseDisplayFont(preferences, services_.ui) ? 1 : 0; }) != 0;
+    if (chosen)
+        display_.setFont(displayFont(preferences));
+    return chosen;
+}
+
+void MainContext::applyPreferences()
+{
+    display_.setFont(displayFont(services_.preferences));
+    output_.setFilterEnabled(services_.preferences.filter);
+}
+
+HelpOpener MainContext::helpOpener() { return services_.openHelp; }
 
 void MainContext::requestNames()
 {

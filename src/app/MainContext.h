@@ -2,15 +2,22 @@
 
 #include "app/AppServices.h"
 #include "app/AppState.h"
+#include "app/ChannelJoin.h"
 #include "app/ChannelMembership.h"
 #include "app/ConnectionLifecycle.h"
+#include "app/ContextAddressHost.h"
 #include "app/ContextUpdateHost.h"
 #include "app/EventSounds.h"
+#include "app/GameLink.h"
 #include "app/IdlePass.h"
 #include "app/ListTimers.h"
+#include "app/MainMenu.h"
+#include "app/MenuCommands.h"
 #include "app/MessageOperations.h"
 #include "app/ProgressWindow.h"
 #include "app/ServerEventDispatcher.h"
+#include "app/UserCommands.h"
+#include "chatui/AddressAnnouncement.h"
 #include "chatui/ChannelList.h"
 #include "chatui/ChannelView.h"
 #include "chatui/ChatOutput.h"
@@ -21,6 +28,7 @@
 #include "chatui/TopicPane.h"
 #include "chatui/UserList.h"
 #include "chatui/UserListHost.h"
+#include "chatui/UserPopup.h"
 #include "chatui/WordFilter.h"
 #include "net/ErrorReporter.h"
 #include "net/ReceiveBuffer.h"
@@ -34,9 +42,11 @@
 #include "update/VersionCheck.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tavlo {
 
@@ -69,6 +79,34 @@ public:
     void onLinesReady() { dispatcher_.onLinesReady(); }
     void requestNames();
     void requestList();
+
+    // The main menu and the tool bar, as every front end draws them.
+    std::vector<MenuDefinition> mainMenu() const { return tavlo::mainMenu(products_); }
+    std::vector<ToolBarItem> toolBar() const { return toolBarItems(products_); }
+    MenuItemState menuCommand(int id) const { return menu_.state(id); }
+    // A command of the menu or the tool bar; disabled commands do nothing. Exit ends the loop
+    // with 0, after which the front end runs shutDown().
+    void onMenuCommand(int commandId) { menu_.run(commandId); }
+
+    // A right click on a user-list row: remembers the row and gives the popup's entries.
+    std::vector<UserPopupItem> userPopup(int row);
+    // An entry of that popup was chosen: posted to the main window like the original's popup.
+    void userPopupChosen(UserPopupCommand command);
+    // A double-click on a channel-list row: opens a category, goes back to the menu, or asks to
+    // join the selected channel.
+    void channelRowActivated(int row);
+    // "Join a channel" on a channel row's popup (and a double-click on it): that channel alone
+    // is selected and joined.
+    void joinChannelRow(int row);
+    // A right click on the message display: the font chooser, whose choice is stored in the
+    // preferences and used for text shown from then on. Returns whether a font was chosen.
+    bool chooseDisplayFont();
+
+    // Runs a modal window of the client (holding server lines while a lobby is open).
+    int runModal(const std::function<int()>& modal) { return messages_.runHeld(modal); }
+    // The display font and the word-filter switch follow the preferences.
+    void applyPreferences();
+    HelpOpener helpOpener();
 
     // Message operations.
     void showMessage(int textId, int captionId) { messages_.showMessage(textId, captionId); }
@@ -153,6 +191,10 @@ public:
     ChannelView& channelView() { return view_; }
     EventSounds& sounds() { return sounds_; }
     ChannelMembership& membership() { return membership_; }
+    ChannelJoin& channelJoin() { return channelJoin_; }
+    UserCommands& userCommands() { return userCommands_; }
+    AddressAnnouncement& addressAnnouncement() { return address_; }
+    GameLink& gameLink() { return gameLink_; }
     ListTimers& listTimers() { return timers_; }
     VersionCheck& versionCheck() { return versionCheck_; }
 
@@ -184,6 +226,12 @@ private:
     bool waitCursor_ = false;
     MainWindowListener* listener_ = nullptr;
     ChannelMembership membership_;
+    ChannelJoin channelJoin_;
+    UserCommands userCommands_;
+    ContextAddressHost addressHost_;
+    AddressAnnouncement address_;
+    GameLink gameLink_;
+    MenuCommands menu_;
     ConnectionLifecycle lifecycle_;
     ServerEventDispatcher dispatcher_;
     IdlePass idle_;

@@ -56,11 +56,16 @@ void MessageOperations::showNoticeText(const std::string& message, int)
 int MessageOperations::box(const std::string& message, const std::string& caption, MessageIcon icon,
                            MessageButtons buttons)
 {
+    return runHeld([&] { return ui_.messageBox(message, caption, icon, buttons); });
+}
+
+int MessageOperations::runHeld(const std::function<int()>& modal)
+{
     if (!lobbyOpen_())
-        return ui_.messageBox(message, caption, icon, buttons);
-    // Lines that arrive while the box is up wait in the receive buffer until it closes.
+        return modal();
+    // Lines that arrive while the modal window is up wait in the receive buffer until it closes.
     setDispatchSuspended_(true);
-    const int answer = ui_.messageBox(message, caption, icon, buttons);
+    const int answer = modal();
     setDispatchSuspended_(false);
     loop_.post(kLinesReadyMessage);
     return answer;

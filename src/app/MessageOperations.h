@@ -34,6 +34,9 @@ public:
     // A box with a ready text and caption, held like showMessage while a lobby is open.
     int box(const std::string& text, const std::string& caption, MessageIcon icon,
             MessageButtons buttons = MessageButtons::Ok);
+    // Runs a modal window of the client and returns its answer. While a lobby is open the
+    // dispatcher is held meanwhile, and the lines that arrived are processed afterwards.
+    int runHeld(const std::function<int()>& modal);
     // The box for a text missing where the caller formats its own.
     void stringResourcesMissing();
 

@@ -46,9 +46,9 @@ StartupResult startUp(Ui& ui, const std::function<bool()>& previousInstance, Pre
     return result;
 }
 
-bool checkRunningCopy(MainContext& context, const std::function<bool()>& anotherCopyRunning)
+bool checkRunningCopy(MainContext& context)
 {
-    if (!anotherCopyRunning || !anotherCopyRunning())
+    if (!context.gameLink().anotherCopyRunning())
         return true;
     context.showMessage(kOneInstanceId, kFatalCaptionId);
     context.postQuit(-1);

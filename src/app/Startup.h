@@ -23,9 +23,9 @@ struct StartupResult {
 // answers it), the installation path and the preferences.
 StartupResult startUp(Ui& ui, const std::function<bool()>& previousInstance, PreferencesRecord& preferences);
 
-// After the main context exists: another running copy ends the run with -1. Returns whether
-// the run goes on.
-bool checkRunningCopy(MainContext& context, const std::function<bool()>& anotherCopyRunning);
+// After the main context exists: another copy serving the game link's name ends the run with
+// -1. Returns whether the run goes on.
+bool checkRunningCopy(MainContext& context);
 
 // Closing the main window: unless the run is quitting, the window rectangle (clamped to the
 // screen) and the preferences are saved and the thanks sound plays; then the disconnect.

@@ -22,7 +22,7 @@ void versionReply(MainContext& context, const std::string& text)
         context.connect(4);
     }
     if (!state.inChannel && state.joinPending && !state.createPending)
-        context.membership().rejoinSavedChannel();
+        context.channelJoin().rejoinSavedChannel();
     else if (state.createPending)
         context.lobby().hostGame(state.currentProduct);
 }

@@ -1,149 +1,18 @@
+#include "MainContextFixture.h"
+
 #include "app/AppMessages.h"
-#include "app/DialogRunner.h"
-#include "app/LobbyPanels.h"
-#include "app/MainContext.h"
-#include "net/PasswordEncoding.h"
-#include "platform/ManualLoop.h"
-#include "platform/RegistryStore.h"
 #include "platform/Sockets.h"
-#include "settings/Configuration.h"
-#include "settings/ConnectionInfoDialog.h"
-#include "settings/PreferencesRecord.h"
 #include "settings/RegistryKey.h"
-#include "support/ScriptedUi.h"
-#include "support/TestEnvironment.h"
-#include "update/UpdateInstaller.h"
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <sys/stat.h>
+#include <ctime>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavlo::test {
 namespace {
-
-// Bounded waits for loopback delivery: the peer's data, and how long "nothing more" is awaited.
-constexpr int kPeerWaitMs = 2000;
-constexpr int kQuietMs = 150;
-constexpr int kFollowMs = 20;
-
-class CountingDialogs : public DialogRunner {
-public:
-    int runConnectionInfoDialog(ConnectionInfoDialog& dialog) override
-    {
-        ++runs;
-        return dialog.cancel();
-    }
-    int runs = 0;
-};
-
-class NoInstaller : public UpdateInstaller {
-public:
-    bool download(const PendingUpdate&) override { return false; }
-    bool applyPatch(const std::string&, const std::string&, std::int32_t&) override { return false; }
-};
-
-// A main context whose chat server is a listening socket of the test.
-class MainContextTest : public TestEnvironment {
-protected:
-    void SetUp() override
-    {
-        TestEnvironment::SetUp();
-        listener = listenTcp("127.0.0.1", 0);
-        ASSERT_GE(listener, 0);
-        configuration.server.port = static_cast<std::uint16_t>(localPort(listener));
-        // The login needs the client's own product record.
-        RegistryKey product;
-        ASSERT_TRUE(product.create(RegistryRoot::LocalMachine, "SOFTWARE\\Quorvane\\Tavlo", "", 0));
-        ASSERT_TRUE(product.writeText("Name", "Tavlo"));
-        ASSERT_TRUE(product.writeInt("SKU", 1016));
-        ASSERT_TRUE(product.writeUnsigned("Version", (3u << 16) | 300u));
-        ASSERT_TRUE(product.writeText("InstallPath", path("tavlo")));
-        context = std::make_unique<MainContext>(AppServices{loop, ui, configuration, preferences, dialogs, lobby,
-                                                            installer, {}, root(), {}});
-        context->identity().nickname = "anna";
-        context->identity().password = encodePassword("secret");
-        context->identity().port = configuration.server.port;
-    }
-
-    void TearDown() override
-    {
-        context.reset();
-        if (peer >= 0)
-            ::close(peer);
-        ::close(listener);
-        TestEnvironment::TearDown();
-    }
-
-    // Connects with a confirmed identity, skipping the first idle pass.
-    void connectAndLogIn()
-    {
-        context->state.firstIdle = false;
-        context->state.identityConfirmed = true;
-        context->connect(4);
-        peer = ::accept(listener, nullptr, nullptr);
-        ASSERT_GE(peer, 0);
-        serverSays(":srv 376 anna :End of MOTD\r\n");
-        sentByClient();
-    }
-
-    void serverSays(const std::string& lines)
-    {
-        ASSERT_EQ(::send(peer, lines.data(), lines.size(), 0), static_cast<ssize_t>(lines.size()));
-        // Loopback delivery may lag the send a little; the client's socket says when it is there.
-        if (ServerConnection* connection = context->connection()) {
-            pollfd p{connection->socketHandle(), POLLIN, 0};
-            ::poll(&p, 1, kPeerWaitMs);
-        }
-        loop.runUntilIdle();
-    }
-
-    // What the client sent since the last call.
-    std::string sentByClient()
-    {
-        std::string data;
-        char chunk[4096];
-        for (int wait = kQuietMs;; wait = kFollowMs) {
-            pollfd p{peer, POLLIN, 0};
-            if (::poll(&p, 1, wait) <= 0)
-                break;
-            const ssize_t n = ::recv(peer, chunk, sizeof chunk, 0);
-            if (n <= 0)
-                break;
-            data.append(chunk, static_cast<std::size_t>(n));
-        }
-        return data;
-    }
-
-    void enterChannel(const std::string& channel)
-    {
-        context->state.savedChannel = channel;
-        context->membership().rejoinSavedChannel();
-        loop.runUntilIdle();
-        sentByClient();
-    }
-
-    std::string displayText() const
-    {
-        std::string text;
-        for (std::size_t i = 0; i < context->display().lineCount(); ++i)
-            text += context->display().line(i).text;
-        return text;
-    }
-
-    ManualLoop loop;
-    ScriptedUi ui;
-    Configuration configuration;
-    PreferencesRecord preferences;
-    CountingDialogs dialogs;
-    NullLobbyPanels lobby;
-    NoInstaller installer;
-    std::unique_ptr<MainContext> context;
-    int listener = -1;
-    int peer = -1;
-};
 
 TEST_F(MainContextTest, LoginCompleteStartsListRefreshAndListsAtTheNextIdlePass)
 {

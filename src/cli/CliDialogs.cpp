@@ -1,0 +1,166 @@
+#include "cli/CliDialogs.h"
+
+#include "cli/CliCommands.h"
+#include "cli/CliOutput.h"
+#include "cli/CliUi.h"
+#include "chatui/AddressDialog.h"
+#include "settings/ConnectionInfoDialog.h"
+#include "settings/PreferencesDialog.h"
+
+namespace tavlo {
+namespace {
+
+constexpr const char* kConnectionInfoCaption = "Connection Information";
+constexpr const char* kPreferencesCaption = "Preferences";
+
+// An on/off answer; false when `value` is neither.
+bool readSwitch(const std::string& value, bool& on)
+{
+    if (value != "on" && value != "off")
+        return false;
+    on = value == "on";
+    return true;
+}
+
+std::string onOff(bool on) { return on ? "on" : "off"; }
+
+}  // namespace
+
+bool CliDialogs::nextField(const std::string& caption, std::string& field, std::string& value)
+{
+    std::string answer;
+    if (!ui_.askLine(caption, answer))
+        return false;
+    const std::size_t space = answer.find(' ');
+    field = lowerCase(answer.substr(0, space));
+    value = space == std::string::npos ? std::string() : answer.substr(space + 1);
+    return true;
+}
+
+void CliDialogs::showConnectionInfo(const ConnectionInfoDialog& dialog)
+{
+    std::string entries;
+    for (std::size_t i = 0; i < dialog.entries().size(); ++i)
+        entries += " " + std::to_string(i) + "=" + dialog.entries()[i];
+    out_.line(std::string("dialog ") + kConnectionInfoCaption + ": nicknames" + entries + "; selected " +
+              std::to_string(dialog.selection()) + "; nick " + dialog.nicknameText() + "; password " +
+              (dialog.passwordText().empty() ? "empty" : "set") +
+              (dialog.rememberVisible() ? "; remember " + onOff(dialog.rememberChecked()) : std::string()));
+}
+
+int CliDialogs::runConnectionInfoDialog(ConnectionInfoDialog& dialog)
+{
+    if (login_) {
+        dialog.setNicknameText(login_->nickname);
+        dialog.setPasswordText(login_->password);
+        out_.line(std::string("dialog ") + kConnectionInfoCaption + ": login " + login_->nickname);
+        return dialog.ok();
+    }
+    showConnectionInfo(dialog);
+    out_.line("fields: select N, nick NAME, password TEXT, remember on|off, help, ok, cancel");
+    for (;;) {
+        std::string field, value;
+        if (!nextField(kConnectionInfoCaption, field, value))
+            return dialog.cancel();
+        if (field == "ok")
+            return dialog.ok();
+        if (field == "cancel")
+            return dialog.cancel();
+        if (field == "select" && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos &&
+            value.size() < 3)
+            dialog.select(std::stoi(value));
+        else if (field == "nick")
+            dialog.setNicknameText(value);
+        else if (field == "password")
+            dialog.setPasswordText(value);
+        else if (field == "remember" && (value == "on" || value == "off"))
+            dialog.setRememberChecked(value == "on");
+        else if (field == "help")
+            out_.line(dialog.help() ? "help opened" : "help not available");
+        else
+            out_.line(std::string("dialog ") + kConnectionInfoCaption + ": no field " + field);
+        showConnectionInfo(dialog);
+    }
+}
+
+}  // namespace tavlo
+
+namespace tavlo {
+
+void CliDialogs::showPreferences(const PreferencesDialog& dialog)
+{
+    const FontChoice& font = dialog.workingFont();
+    out_.line(std::string("dialog ") + kPreferencesCaption + ": filter " + onOff(dialog.filterChecked()) +
+              "; sounds " + onOff(dialog.soundsChecked()) + "; sixteen " + onOff(dialog.sixteenBitChecked()) +
+              "; font " + font.faceName + " " + std::to_string(font.pointSize));
+}
+
+int CliDialogs::runPreferencesDialog(PreferencesDialog& dialog)
+{
+    showPreferences(dialog);
+    out_.line("fields: filter on|off, sounds on|off, sixteen on|off, font, help, ok, cancel");
+    for (;;) {
+        std::string field, value;
+        if (!nextField(kPreferencesCaption, field, value))
+            return DialogAnswer::Cancel;
+        if (field == "ok")
+            return DialogAnswer::Ok;
+        if (field == "cancel")
+            return DialogAnswer::Cancel;
+        bool on = false;
+        if (field == "filter" && readSwitch(value, on))
+            dialog.setFilterChecked(on);
+        else if (field == "sounds" && readSwitch(value, on))
+            dialog.setSoundsChecked(on);
+        else if (field == "sixteen" && readSwitch(value, on))
+            dialog.setSixteenBitChecked(on);
+        else if (field == "font")
+            dialog.chooseFont();
+        else if (field == "help")
+            out_.line(dialog.help() ? "help opened" : "help not available");
+        else
+            out_.line(std::string("dialog ") + kPreferencesCaption + ": no field " + field);
+        showPreferences(dialog);
+    }
+}
+
+void CliDialogs::showAddress(const AddressDialog& dialog)
+{
+    out_.line(std::string("dialog ") + AddressDialogText::Title + ": address " +
+              (dialog.text().empty() ? std::string("empty") : dialog.text()));
+}
+
+bool CliDialogs::runAddressDialog(AddressDialog& dialog)
+{
+    out_.line(std::string("dialog ") + AddressDialogText::Title + ": " + AddressDialogText::Prompt);
+    showAddress(dialog);
+    out_.line("fields: address TEXT, internet, lan, ok, cancel; a bare address is typed and OK pressed");
+    while (!dialog.closed()) {
+        std::string field, value;
+        if (!nextField(AddressDialogText::Title, field, value)) {
+            dialog.cancel();
+            break;
+        }
+        if (field == "ok") {
+            dialog.ok();
+        } else if (field == "cancel") {
+            dialog.cancel();
+        } else if (field == "address") {
+            dialog.setText(value);
+        } else if (field == "internet") {
+            dialog.detectInternetAddress();
+        } else if (field == "lan") {
+            dialog.detectLocalAddress();
+        } else if (value.empty() && !field.empty() && field.find_first_not_of("0123456789.") == std::string::npos) {
+            dialog.setText(field);
+            dialog.ok();
+        } else {
+            out_.line(std::string("dialog ") + AddressDialogText::Title + ": no field " + field);
+        }
+        if (!dialog.closed())
+            showAddress(dialog);
+    }
+    return true;
+}
+
+}  // namespace tavlo

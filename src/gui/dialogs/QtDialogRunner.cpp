@@ -1,0 +1,27 @@
+#include "gui/dialogs/QtDialogRunner.h"
+
+#include "gui/dialogs/AddressDialogView.h"
+#include "gui/dialogs/ConnectionInfoDialogView.h"
+#include "gui/dialogs/PreferencesDialogView.h"
+
+namespace tavlo {
+
+int QtDialogRunner::runConnectionInfoDialog(ConnectionInfoDialog& dialog)
+{
+    ConnectionInfoDialogView view(mainWindow_);
+    return view.runModal(dialog);
+}
+
+int QtDialogRunner::runPreferencesDialog(PreferencesDialog& dialog)
+{
+    PreferencesDialogView view(dialog, mainWindow_);
+    return view.run();
+}
+
+bool QtDialogRunner::runAddressDialog(AddressDialog& dialog)
+{
+    AddressDialogView view(mainWindow_);
+    return view.run(dialog);
+}
+
+}  // namespace tavlo

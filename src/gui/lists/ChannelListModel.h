@@ -1,0 +1,42 @@
+#pragma once
+
+#include "chatui/ChannelList.h"
+#include "chatui/RowListener.h"
+
+#include <QAbstractListModel>
+
+namespace tavlo {
+
+// The rows the channel list shows (the category menu, or "Back to menu" and the channels of a
+// view), passed on to Qt change by change as the core reports them.
+class ChannelListModel : public QAbstractListModel, public RowListener {
+    Q_OBJECT
+
+public:
+    enum Role {
+        KindRole = Qt::UserRole + 1,  // int: a ChannelRowKind
+        BitmapRole,                   // int: the picture of a channel row, 0 for the others
+        UserCountRole,                // int: the users of a channel row
+    };
+
+    explicit ChannelListModel(ChannelList& channels, QObject* parent = nullptr);
+    ~ChannelListModel() override;
+    ChannelListModel(const ChannelListModel&) = delete;
+    ChannelListModel& operator=(const ChannelListModel&) = delete;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void beginInsertRows(int first, int last) override;
+    void endInsertRows() override;
+    void beginRemoveRows(int first, int last) override;
+    void endRemoveRows() override;
+    void rowsChanged(int first, int last) override;
+    void beginReset() override;
+    void endReset() override;
+
+private:
+    ChannelList& channels_;
+};
+
+}  // namespace tavlo

@@ -1,0 +1,101 @@
+#include "gui/lists/ChannelListView.h"
+
+#include "gui/display/ByteText.h"
+#include "gui/lists/ChannelRowDelegate.h"
+#include "platform/StringTable.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QVBoxLayout>
+
+namespace tavlo {
+namespace {
+
+constexpr int kJoinText = 305;
+
+}  // namespace
+
+ChannelListView::ChannelListView(ChannelList& channels, QWidget* parent)
+    : QWidget(parent), channels_(channels), model_(channels)
+{
+    list_.setModel(&model_);
+    list_.setItemDelegate(new ChannelRowDelegate(&list_));
+    list_.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_.setUniformItemSizes(true);
+    list_.setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // The counters are fixed-width numbers; a fixed-pitch font keeps their digits in columns.
+    const QFont counterFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    users_.setFont(counterFont);
+    channelCount_.setFont(counterFont);
+    users_.setFrameShape(QFrame::Panel);
+    users_.setFrameShadow(QFrame::Sunken);
+    channelCount_.setFrameShape(QFrame::Panel);
+    channelCount_.setFrameShadow(QFrame::Sunken);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(&label_, 1);
+    header->addWidget(&users_);
+    header->addWidget(&channelCount_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(header);
+    layout->addWidget(&list_, 1);
+
+    connect(list_.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ChannelListView::forwardSelection);
+    connect(&list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) { activateRow(index.row()); });
+    connect(&list_, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex index = list_.indexAt(at);
+        if (!index.isValid())
+            return;
+        if (std::unique_ptr<QMenu> popup = makePopup(index.row()))
+            popup->exec(list_.viewport()->mapToGlobal(at));
+    });
+    connect(&model_, &QAbstractItemModel::modelReset, this, &ChannelListView::refreshLabels);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, &ChannelListView::refreshLabels);
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, &ChannelListView::refreshLabels);
+    connect(&model_, &QAbstractItemModel::dataChanged, this, &ChannelListView::refreshLabels);
+    refreshLabels();
+}
+
+void ChannelListView::refreshLabels()
+{
+    label_.setText(fromByteText(channels_.label()));
+    users_.setText(fromByteText(channels_.totalUsersText()));
+    channelCount_.setText(fromByteText(channels_.channelCountText()));
+}
+
+void ChannelListView::forwardSelection(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    for (const QModelIndex& index : deselected.indexes())
+        channels_.setRowSelected(index.row(), false);
+    for (const QModelIndex& index : selected.indexes())
+        channels_.setRowSelected(index.row(), true);
+    if (selectionChanged_)
+        selectionChanged_();
+}
+
+void ChannelListView::activateRow(int row)
+{
+    const ChannelActivation activation = channels_.activate(row);
+    if (activation.join && joinRequested_)
+        joinRequested_(activation.channel);
+}
+
+std::unique_ptr<QMenu> ChannelListView::makePopup(int row)
+{
+    if (channels_.rowAt(row).kind != ChannelRowKind::Channel)
+        return nullptr;
+    std::string text;
+    if (!loadString(kJoinText, text))
+        text = kInvalidStringText;
+    auto menu = std::make_unique<QMenu>(this);
+    QAction* join = menu->addAction(fromByteText(text));
+    connect(join, &QAction::triggered, this, [this, row] { activateRow(row); });
+    return menu;
+}
+
+}  // namespace tavlo

@@ -1,0 +1,238 @@
+#include "CliProcess.h"
+#include "support/TestEnvironment.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace tavlo::test {
+namespace {
+
+constexpr const char* kHost = "127.0.0.6";
+constexpr int kRetryPauseMs = 20;
+
+bool accepts(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, kHost, &where.sin_addr);
+    const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0;
+    ::close(fd);
+    return connected;
+}
+
+// tavlo-chatd and tavlo-cli clients, each client with its own registry holding the client's
+// product record and a stored nickname, and its own runtime folder.
+class CliChatTest : public TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        port = freePort(kHost);
+        ASSERT_TRUE(server.start({TAVLO_CHATD_PATH, "--listen", kHost, "--port", std::to_string(port),
+                                  "--address-port", std::to_string(freePort(kHost))},
+                                 {}, path("chatd.log")));
+        const auto deadline = std::chrono::steady_clock::now() + CliProcess::kWait;
+        while (!accepts(port) && std::chrono::steady_clock::now() < deadline)
+            ::poll(nullptr, 0, kRetryPauseMs);
+        ASSERT_TRUE(accepts(port)) << readFile(path("chatd.log"));
+    }
+
+    void TearDown() override
+    {
+        clients.clear();
+        server.kill();
+        TestEnvironment::TearDown();
+    }
+
+    CliProcess& client(const std::string& nick)
+    {
+        const std::string folder = path(nick);
+        std::filesystem::create_directories(folder + "/run");
+        const std::string registry = folder + "/registry.reg";
+        writeFile(registry, "Windows Registry Editor Version 5.00\n\n"
+                            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Tavlo]\n"
+                            "\"Name\"=\"Tavlo\"\n\"SKU\"=dword:000003f8\n\"Version\"=dword:0003012c\n"
+                            "\"InstallPath\"=\"" + folder + "\"\n\n"
+                            "[HKEY_CLASSES_ROOT\\Tavlo\\Nick1\\Nick]\n@=\"" + nick + "\"\n");
+        auto process = std::make_unique<CliProcess>();
+        EXPECT_TRUE(process->start({TAVLO_CLI_PATH, "--registry", registry, "--server",
+                                    std::string(kHost) + ":" + std::to_string(port), "--nick", nick, "--password",
+                                    "secret", "--no-wait"},
+                                   {{"HOME", folder}, {"XDG_RUNTIME_DIR", folder + "/run"},
+                                    {"XDG_CONFIG_HOME", folder}, {"TAVLO_REGISTRY", registry}},
+                                   folder + "/stderr.log"));
+        clients.push_back(std::move(process));
+        CliProcess& started = *clients.back();
+        expect(started, "status: Connected.");
+        return started;
+    }
+
+    // Waits for a line containing `text`, failing with what the client printed.
+    std::string expect(CliProcess& process, const std::string& text)
+    {
+        std::optional<std::string> line = process.waitFor(text);
+        EXPECT_TRUE(line) << "no line with \"" << text << "\" in:\n" << process.transcript();
+        return line.value_or("");
+    }
+
+    CliProcess& inChannel(const std::string& nick, const std::string& channel, bool create = false)
+    {
+        CliProcess& process = client(nick);
+        process.send((create ? "/create " : "/join ") + channel);
+        expect(process, "title: Quorvane Chat - Current channel is " + channel);
+        return process;
+    }
+
+    CliProcess server;
+    int port = 0;
+    std::vector<std::unique_ptr<CliProcess>> clients;
+};
+
+TEST_F(CliChatTest, TwoClientsChatInAChannelAndQuitCleanly)
+{
+    CliProcess& anna = inChannel("anna", "Lobby");
+    CliProcess& bob = inChannel("bob", "Lobby");
+    expect(anna, "display info indent: bob has joined");
+
+    anna.send("hello bob");
+    expect(bob, "display channel indent: anna       : hello bob");
+    expect(anna, "display own indent: <anna> hello bob");
+    bob.send("/say hi there");
+    expect(anna, "display channel indent: bob        : hi there");
+
+    anna.send("/show users");
+    expect(anna, "users: 2 listed, 0 selected");
+    expect(anna, "user 0 anna");
+    expect(anna, "user 1 bob");
+
+    anna.send("/quit");
+    expect(anna, "status: Disconnecting.");
+    EXPECT_EQ(anna.waitExit(), 0);
+    expect(bob, "anna");
+    bob.closeInput();
+    EXPECT_EQ(bob.waitExit(), 0);
+}
+
+TEST_F(CliChatTest, PrivateMessageGoesToTheTwoSelectedUsers)
+{
+    CliProcess& anna = inChannel("anna", "Lobby");
+    CliProcess& bob = inChannel("bob", "Lobby");
+    CliProcess& carol = inChannel("carol", "Lobby");
+    expect(anna, "carol has joined");
+
+    anna.send("/select bob carol");
+    expect(anna, "users: 3 listed, 2 selected");
+    anna.send("/say just between us");
+    expect(bob, "just between us");
+    expect(carol, "just between us");
+    expect(anna, "display own indent: <private> just between us");
+
+    // Only the selected users hear it: a later channel line reaches bob next, not the private one.
+    anna.send("/select none");
+    anna.send("/say everyone again");
+    const std::string next = expect(bob, "anna");
+    EXPECT_NE(next.find("everyone again"), std::string::npos) << bob.transcript();
+}
+
+TEST_F(CliChatTest, ActionIsShownToTheChannel)
+{
+    CliProcess& anna = inChannel("anna", "Lobby");
+    CliProcess& bob = inChannel("bob", "Lobby");
+    expect(anna, "bob has joined");
+
+    anna.send("/action waves happily");
+    expect(bob, "anna waves happily");
+    expect(anna, "display ownaction indent:");
+}
+
+TEST_F(CliChatTest, AddressAnnouncementLandsOnTheReceiversClipboard)
+{
+    CliProcess& anna = inChannel("anna", "Lobby");
+    CliProcess& bob = inChannel("bob", "Lobby");
+    expect(anna, "bob has joined");
+
+    // Without a selection the command is refused.
+    anna.send("/ip 10.1.2.3");
+    expect(anna, "box Error: You must select one or more users.");
+
+    anna.send("/select bob");
+    anna.send("/ip 10.1");
+    expect(anna, "box Error: Invalid IP address");
+    expect(anna, "dialog Setting your IP address...: default Cancel");
+    anna.send("/ip 10.1.2.3");
+    expect(anna, "display own indent: <private> I am hosting at 10.1.2.3");
+    expect(bob, "clipboard: 10.1.2.3");
+}
+
+TEST_F(CliChatTest, KickAndBanKeepsTheUserOut)
+{
+    CliProcess& anna = inChannel("anna", "den", true);
+    CliProcess& bob = inChannel("bob", "den");
+    expect(anna, "bob has joined");
+
+    // Only an operator is offered the kick.
+    bob.send("/kick anna");
+    expect(bob, "error: not in the popup of anna now");
+
+    anna.send("/ban bob");
+    expect(bob, "kick");
+    expect(anna, "counters:");
+    bob.send("/join den");
+    expect(bob, "box Error:");
+    bob.send("/show status");
+    expect(bob, "state: connected yes, connecting no, channel none");
+}
+
+TEST_F(CliChatTest, OperatorIsGivenAndTaken)
+{
+    CliProcess& anna = inChannel("anna", "den", true);
+    CliProcess& bob = inChannel("bob", "den");
+    expect(anna, "bob has joined");
+
+    bob.send("/show status");
+    expect(bob, "operator no");
+    anna.send("/op bob");
+    expect(bob, "MODE");
+    bob.send("/show users");
+    expect(bob, "@bob");
+    bob.send("/show status");
+    expect(bob, "operator yes");
+
+    // Taken by the channel's creator, as the server relays it.
+    server.send("raw bob :anna!anna@127.0.0.1 MODE #den -o bob");
+    expect(bob, "-o");
+    bob.send("/show status");
+    expect(bob, "operator no");
+    bob.send("/kick anna");
+    expect(bob, "error: not in the popup of anna now");
+}
+
+TEST_F(CliChatTest, ChannelListAndCountersFollowJoinsAndParts)
+{
+    CliProcess& anna = inChannel("anna", "Lobby");
+    anna.send("/show channels");
+    expect(anna, "counters: users 1 channels 4");
+    anna.send("/open 0");
+    expect(anna, "channel 1: Lobby users 1");
+
+    CliProcess& bob = inChannel("bob", "Lobby");
+    expect(anna, "counters: users 2 channels 4");
+    anna.send("/show channels");
+    expect(anna, "Lobby users 2");
+
+    bob.send("/leave");
+    expect(anna, "counters: users 1 channels 4");
+    anna.send("/show channels");
+    expect(anna, "Lobby users 1");
+}
+
+}  // namespace
+}  // namespace tavlo::test

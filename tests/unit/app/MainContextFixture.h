@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/DialogRunner.h"
+#include "app/LobbyPanels.h"
+#include "app/MainContext.h"
+#include "platform/ManualLoop.h"
+#include "settings/Configuration.h"
+#include "settings/PreferencesRecord.h"
+#include "support/ScriptedUi.h"
+#include "support/TestEnvironment.h"
+#include "update/UpdateInstaller.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavlo::test {
+
+// The dialogs of the main context with scripted answers.
+class ScriptedDialogs : public DialogRunner {
+public:
+    int runConnectionInfoDialog(ConnectionInfoDialog& dialog) override;
+    int runPreferencesDialog(PreferencesDialog& dialog) override;
+    bool runAddressDialog(AddressDialog& dialog) override;
+
+    // The nickname dialog is cancelled; `runs` counts it.
+    int runs = 0;
+    // What the user does in the Preferences dialog; unset: Cancel at once.
+    std::function<int(PreferencesDialog&)> preferences;
+    // Each address dialog gets the next text typed and OK pressed; none left: Cancel.
+    std::deque<std::string> addresses;
+    int addressRuns = 0;
+};
+
+// Also records the titles of the text prompts.
+class TitledUi : public ScriptedUi {
+public:
+    bool askText(const std::string& caption, const std::string& prompt, std::string& text,
+                 std::size_t maxLength) override
+    {
+        promptTitles.push_back(caption);
+        return ScriptedUi::askText(caption, prompt, text, maxLength);
+    }
+    std::vector<std::string> promptTitles;
+};
+
+// The board game's join prompt answers `players`.
+class ScriptedLobby : public NullLobbyPanels {
+public:
+    int askJoinPlayers(int product) override
+    {
+        askedFor = product;
+        return players;
+    }
+    int players = 1;
+    int askedFor = 0;
+};
+
+class NoInstaller : public UpdateInstaller {
+public:
+    bool download(const PendingUpdate&) override { return false; }
+    bool applyPatch(const std::string&, const std::string&, std::int32_t&) override { return false; }
+};
+
+// A main context whose chat server is a listening socket of the test.
+class MainContextTest : public TestEnvironment {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Connects with a confirmed identity, skipping the first idle pass.
+    void connectAndLogIn();
+    void serverSays(const std::string& lines);
+    // What the client sent since the last call.
+    std::string sentByClient();
+    // Joins the chat channel directly and forgets what was sent.
+    void enterChannel(const std::string& channel);
+    // enterChannel, then the server's names list for it.
+    void enterChannelWith(const std::string& channel, const std::string& names);
+    std::string displayText() const;
+    // Selects the user-list row of `name`.
+    void selectUser(const std::string& name);
+    int userRow(const std::string& name) const;
+    // Marks a game installed; `confirmed`: its version check passed in this run.
+    void installGame(std::int32_t sku, bool confirmed);
+
+    ManualLoop loop;
+    TitledUi ui;
+    Configuration configuration;
+    PreferencesRecord preferences;
+    ScriptedDialogs dialogs;
+    ScriptedLobby lobby;
+    NoInstaller installer;
+    std::unique_ptr<MainContext> context;
+    int listener = -1;
+    int peer = -1;
+};
+
+}  // namespace tavlo::test

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/HelpFile.h"
-
 #include <string>
 
 namespace tavlo {
@@ -9,6 +7,7 @@ namespace tavlo {
 class Configuration;
 class DialogRunner;
 class EventLoop;
+class HelpEngine;
 class LobbyPanels;
 struct PreferencesRecord;
 class Ui;
@@ -24,7 +23,7 @@ struct AppServices {
     DialogRunner& dialogs;
     LobbyPanels& lobby;
     UpdateInstaller& installer;
-    HelpOpener openHelp;
+    HelpEngine& help;
     // The "InstallPath" the start-up read.
     std::string installDirectory;
 };

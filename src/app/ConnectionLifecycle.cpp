@@ -79,7 +79,7 @@ void ConnectionLifecycle::connect(int mode)
 void ConnectionLifecycle::confirmIdentity()
 {
     NicknameStore store;
-    ConnectionInfoDialog dialog(store, context_.ui(), context_.services().openHelp);
+    ConnectionInfoDialog dialog(store, context_.ui(), context_.helpOpener());
     RunnerView view(context_.services().dialogs);
     if (dialog.chooseIdentity(view, context_.identity()))
         context_.state.identityConfirmed = true;

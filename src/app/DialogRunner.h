@@ -2,6 +2,7 @@
 
 namespace tavlo {
 
+class AboutBox;
 class AddressDialog;
 class ConnectionInfoDialog;
 class PreferencesDialog;
@@ -17,6 +18,8 @@ public:
     virtual int runPreferencesDialog(PreferencesDialog& dialog) = 0;
     // Runs until dialog.closed(); false when the dialog could not be shown.
     virtual bool runAddressDialog(AddressDialog& dialog) = 0;
+    // Shows the about box until the user closes it.
+    virtual void runAboutBox(const AboutBox& box) = 0;
 };
 
 }  // namespace tavlo

@@ -46,6 +46,7 @@ MainContext::MainContext(AppServices services)
                 [this](bool suspended) { dispatchSuspended_ = suspended; }),
       sounds_(services_.ui, services_.preferences),
       membership_(*this),
+      help_(services_.help),
       channelJoin_(*this),
       userCommands_(*this),
       addressHost_(*this),
@@ -216,8 +217,6 @@ void MainContext::applyPreferences()
     display_.setFont(displayFont(services_.preferences));
     output_.setFilterEnabled(services_.preferences.filter);
 }
-
-HelpOpener MainContext::helpOpener() { return services_.openHelp; }
 
 void MainContext::requestNames()
 {

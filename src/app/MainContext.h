@@ -9,6 +9,7 @@
 #include "app/ContextUpdateHost.h"
 #include "app/EventSounds.h"
 #include "app/GameLink.h"
+#include "app/HelpCommands.h"
 #include "app/IdlePass.h"
 #include "app/ListTimers.h"
 #include "app/MainMenu.h"
@@ -106,7 +107,7 @@ public:
     int runModal(const std::function<int()>& modal) { return messages_.runHeld(modal); }
     // The display font and the word-filter switch follow the preferences.
     void applyPreferences();
-    HelpOpener helpOpener();
+    HelpOpener helpOpener() { return help_.opener(); }
 
     // Message operations.
     void showMessage(int textId, int captionId) { messages_.showMessage(textId, captionId); }
@@ -193,6 +194,7 @@ public:
     ChannelMembership& membership() { return membership_; }
     ChannelJoin& channelJoin() { return channelJoin_; }
     UserCommands& userCommands() { return userCommands_; }
+    HelpCommands& helpCommands() { return help_; }
     AddressAnnouncement& addressAnnouncement() { return address_; }
     GameLink& gameLink() { return gameLink_; }
     ListTimers& listTimers() { return timers_; }
@@ -226,6 +228,7 @@ private:
     bool waitCursor_ = false;
     MainWindowListener* listener_ = nullptr;
     ChannelMembership membership_;
+    HelpCommands help_;
     ChannelJoin channelJoin_;
     UserCommands userCommands_;
     ContextAddressHost addressHost_;

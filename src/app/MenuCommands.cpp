@@ -1,7 +1,9 @@
 #include "app/MenuCommands.h"
 
+#include "app/AboutBox.h"
 #include "app/AppMessages.h"
 #include "app/DialogRunner.h"
+#include "app/HelpCommands.h"
 #include "app/MainContext.h"
 #include "app/MainMenu.h"
 #include "chatui/MenuStates.h"
@@ -13,20 +15,7 @@ namespace {
 
 constexpr int kNormalConnect = 4;
 
-bool alwaysEnabled(int commandId)
-{
-    switch (commandId) {
-    case CommandId::HelpContents:
-    case CommandId::HelpOnHelp:
-    case CommandId::About:
-    case CommandId::HelpIronvale:
-    case CommandId::HelpDuskfall:
-    case CommandId::HelpLarkspur:
-        return true;
-    default:
-        return false;
-    }
-}
+bool alwaysEnabled(int commandId) { return commandId == CommandId::About || helpTopic(commandId) != nullptr; }
 
 }  // namespace
 
@@ -120,6 +109,16 @@ void MenuCommands::run(int commandId)
     case CommandId::LogMessages:
         context_.channelView().toggleLogging();
         break;
+    case CommandId::HelpContents:
+    case CommandId::HelpOnHelp:
+    case CommandId::HelpIronvale:
+    case CommandId::HelpDuskfall:
+    case CommandId::HelpLarkspur:
+        context_.helpCommands().run(commandId);
+        break;
+    case CommandId::About:
+        runAboutBox();
+        break;
     case CommandId::Exit:
         context_.closeMainWindow(0);
         break;
@@ -136,6 +135,15 @@ void MenuCommands::runPreferences()
         return;
     dialog.accept();
     context_.applyPreferences();
+}
+
+void MenuCommands::runAboutBox()
+{
+    const AboutBox box;
+    context_.runModal([&] {
+        context_.services().dialogs.runAboutBox(box);
+        return 0;
+    });
 }
 
 void MenuCommands::toggleSounds()

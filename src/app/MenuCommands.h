@@ -27,6 +27,7 @@ public:
 private:
     MenuState menuState() const;
     void runPreferences();
+    void runAboutBox();
     void toggleSounds();
     void toggleSoundDepth();
     void createChannel();

@@ -69,6 +69,7 @@ void shutDown(MainContext& context, const WindowRect& window, int screenWidth, i
     }
     if (context.state.connected)
         context.disconnect();
+    context.helpCommands().closeHelp();
 }
 
 }  // namespace tavlo

@@ -28,7 +28,8 @@ StartupResult startUp(Ui& ui, const std::function<bool()>& previousInstance, Pre
 bool checkRunningCopy(MainContext& context);
 
 // Closing the main window: unless the run is quitting, the window rectangle (clamped to the
-// screen) and the preferences are saved and the thanks sound plays; then the disconnect.
+// screen) and the preferences are saved and the thanks sound plays; then the disconnect, and
+// help closes when it was opened during the run.
 void shutDown(MainContext& context, const WindowRect& window, int screenWidth, int screenHeight);
 
 }  // namespace tavlo

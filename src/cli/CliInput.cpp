@@ -15,10 +15,9 @@ constexpr std::size_t kReadChunk = 4096;
 
 CliInput::CliInput(EventLoop& loop, int fd) : loop_(loop), fd_(fd)
 {
-    if (fd_ < 0) {
-        ended_ = true;
+    // Without a descriptor the lines come from feed() and finish().
+    if (fd_ < 0)
         return;
-    }
     // Reads in the watch callback must never block the loop.
     savedFlags_ = ::fcntl(fd_, F_GETFL);
     if (savedFlags_ >= 0)

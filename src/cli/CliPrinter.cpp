@@ -34,7 +34,14 @@ std::string_view CliPrinter::slotName(ColourSlot slot)
 
 void CliPrinter::statusChanged(const std::string& text) { out_.line("status: " + text); }
 
-void CliPrinter::titleChanged(const std::string& title) { out_.line("title: " + title); }
+void CliPrinter::titleChanged(const std::string& title)
+{
+    // The title is refreshed on every names list; only a change is worth a line.
+    if (title == title_)
+        return;
+    title_ = title;
+    out_.line("title: " + title);
+}
 
 void CliPrinter::progressChanged()
 {

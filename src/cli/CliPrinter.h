@@ -57,6 +57,7 @@ private:
     MainContext& context_;
     CliOutput& out_;
     std::vector<std::string> topic_;
+    std::string title_;
     std::string progress_;
     std::string counters_;
 };

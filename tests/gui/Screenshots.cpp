@@ -1,16 +1,22 @@
 #include "Screenshots.h"
 
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 namespace tavlo::test {
 
-void saveScreenshot(QWidget& widget, const char* name)
+void saveScreenshot(const QImage& image, const char* name)
 {
     const QString folder = QStringLiteral(TAVLO_SCREENSHOT_DIR);
     QDir().mkpath(folder);
-    widget.grab().save(folder + u'/' + QString::fromUtf8(name) + QStringLiteral(".png"));
+    image.save(folder + u'/' + QString::fromUtf8(name) + QStringLiteral(".png"));
+}
+
+void saveScreenshot(QWidget& widget, const char* name)
+{
+    saveScreenshot(widget.grab().toImage(), name);
 }
 
 }  // namespace tavlo::test

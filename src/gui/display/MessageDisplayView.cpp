@@ -52,6 +52,8 @@ MessageDisplayView::MessageDisplayView(MessageDisplay& display, const ColourSlot
         if (userScrolled_)
             userScrolled_();
     });
+    frameTimer_.setSingleShot(true);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { present(); });
     display_.setListener(this);
     scheduleRefresh();
 }
@@ -124,6 +126,19 @@ void MessageDisplayView::scheduleRefresh()
 void MessageDisplayView::refresh()
 {
     refreshQueued_ = false;
+    // Lines that arrive faster than frames are shown are never wrapped at all: only those on
+    // screen when the frame comes are.
+    if (frameIntervalMs_ > 0 && lastFrame_.isValid() && !lastFrame_.hasExpired(frameIntervalMs_)) {
+        if (!frameTimer_.isActive())
+            frameTimer_.start(static_cast<int>(frameIntervalMs_ - lastFrame_.elapsed()));
+        return;
+    }
+    present();
+}
+
+void MessageDisplayView::present()
+{
+    lastFrame_.restart();
     updateGeometryOfText();
     const int lastPage = static_cast<int>(lastPageStart());
     setScrollState(lastPage, following_ ? lastPage : std::min(verticalScrollBar()->value(), lastPage));

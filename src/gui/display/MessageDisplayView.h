@@ -6,7 +6,9 @@
 #include "gui/display/DisplaySelection.h"
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QFont>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +34,11 @@ public:
     void setUserScrolledHandler(std::function<void()> handler) { userScrolled_ = std::move(handler); }
     // A right click anywhere in the display; the main window runs the font chooser.
     void setRightClickHandler(std::function<void()> handler) { rightClicked_ = std::move(handler); }
+
+    // The shortest time between two updates of the screen: a screen shows no more frames
+    // than that anyway. 0: every turn of the loop that brought lines.
+    static constexpr int kFrameIntervalMs = 16;
+    void setFrameInterval(int ms) { frameIntervalMs_ = ms; }
 
     // Whether new lines scroll into view; false once the user scrolled away from the end.
     bool followsEnd() const { return following_; }
@@ -75,6 +82,8 @@ private:
     void updateGeometryOfText();
     void scheduleRefresh();
     void refresh();
+    // Brings the scroll bar and the screen up to date.
+    void present();
     // Moves the scroll bar without it counting as the user's scroll.
     void setScrollState(int maximum, int value);
     void invalidatePixels() { pixelsValid_ = false; }
@@ -90,6 +99,9 @@ private:
     std::size_t lineCount_ = 0;
     bool following_ = true;
     bool refreshQueued_ = false;
+    int frameIntervalMs_ = kFrameIntervalMs;
+    QElapsedTimer lastFrame_;
+    QTimer frameTimer_;
     bool adjusting_ = false;
     // What is on screen is the end of the text anchored at the bottom, up to line shownEnd_, so
     // new lines can move the pixels up rather than repaint them.

@@ -119,6 +119,25 @@ void HelpViewer::quit()
     close();
 }
 
+bool HelpViewer::open(const std::string& file, HelpRequest request, const std::string& key)
+{
+    switch (request) {
+    case HelpRequest::Contents:
+        return showContents(file);
+    case HelpRequest::HelpOnHelp:
+        return showUsingHelp(file);
+    case HelpRequest::PartialKey:
+        return showKey(file, key);
+    }
+    return false;
+}
+
+// One window serves every help file, so quitting any of them closes it.
+void HelpViewer::quit(const std::string&)
+{
+    quit();
+}
+
 QString HelpViewer::currentSet() const
 {
     return index_ ? index_->setName() : QString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HelpCommands.h"
 #include "gui/help/HelpIndex.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ namespace tavlo {
 // The help window: the pages of one help file, with an index of keywords beside them. Each
 // request names its help file; a request for another file switches the window to that file's
 // pages. A request for a file without pages opens nothing.
-class HelpViewer : public QWidget {
+class HelpViewer : public QWidget, public HelpEngine {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
     ~HelpViewer() override;
@@ -28,6 +29,9 @@ public:
     bool showKey(const std::string& helpFile, const std::string& key);
     // Closes the window.
     void quit();
+
+    bool open(const std::string& file, HelpRequest request, const std::string& key) override;
+    void quit(const std::string& file) override;
 
     QString currentSet() const;
     QUrl currentPage() const;

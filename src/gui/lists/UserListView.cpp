@@ -78,9 +78,4 @@ void UserListView::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
-void UserListView::mouseMoveEvent(QMouseEvent*)
-{
-    // Dragging over rows chooses nothing.
-}
-
 }  // namespace tavlo

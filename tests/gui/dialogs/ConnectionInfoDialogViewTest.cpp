@@ -79,7 +79,7 @@ TEST_F(ConnectionInfoDialogViewTest, TypedNicknameReachesTheIdentityOnOk)
         QTest::keyClicks(&nick, "bert");
         view.passwordBox()->selectAll();
         QTest::keyClicks(view.passwordBox(), "secret");
-        QTest::mouseClick(view.rememberBox(), Qt::LeftButton);
+        view.rememberBox()->click();
         QTest::mouseClick(view.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
 

@@ -16,15 +16,17 @@
 namespace tavlo {
 namespace {
 
+PreferencesRecord startingRecord()
+{
+    PreferencesRecord record;
+    record.filter = true;
+    record.sounds = false;
+    record.soundDepth = 0;
+    return record;
+}
+
 class PreferencesDialogViewTest : public ::testing::Test {
 protected:
-    PreferencesDialogViewTest()
-    {
-        record.filter = true;
-        record.sounds = false;
-        record.soundDepth = 0;
-    }
-
     // Runs the view and presses `button` once its loop is running.
     int runAndPress(PreferencesDialogView& view, QDialogButtonBox::StandardButton button)
     {
@@ -32,7 +34,7 @@ protected:
         return view.run();
     }
 
-    PreferencesRecord record;
+    PreferencesRecord record = startingRecord();
     test::ScriptedUi ui;
     std::vector<std::pair<std::string, std::string>> helpRequests;
     PreferencesDialog dialog{record, ui, [this](const std::string& file, const std::string& key) {
@@ -56,9 +58,9 @@ TEST_F(PreferencesDialogViewTest, ShowsTheRecordAsTheDialogHoldsIt)
 TEST_F(PreferencesDialogViewTest, OkAnswersOkWithTheClickedBoxesInTheDialog)
 {
     PreferencesDialogView view(dialog);
-    QTest::mouseClick(view.soundsBox(), Qt::LeftButton);
-    QTest::mouseClick(view.filterBox(), Qt::LeftButton);
-    QTest::mouseClick(view.sixteenBitBox(), Qt::LeftButton);
+    view.soundsBox()->click();
+    view.filterBox()->click();
+    view.sixteenBitBox()->click();
 
     EXPECT_EQ(runAndPress(view, QDialogButtonBox::Ok), DialogAnswer::Ok);
     EXPECT_TRUE(dialog.soundsChecked());
@@ -71,7 +73,7 @@ TEST_F(PreferencesDialogViewTest, OkAnswersOkWithTheClickedBoxesInTheDialog)
 TEST_F(PreferencesDialogViewTest, CancelAnswersCancel)
 {
     PreferencesDialogView view(dialog);
-    QTest::mouseClick(view.soundsBox(), Qt::LeftButton);
+    view.soundsBox()->click();
     EXPECT_EQ(runAndPress(view, QDialogButtonBox::Cancel), DialogAnswer::Cancel);
 }
 

@@ -65,6 +65,20 @@ TEST(HelpViewerTest, UsingHelpAndQuit)
     EXPECT_TRUE(viewer.isVisible());
 }
 
+TEST(HelpViewerTest, ServesTheHelpCommandsRequests)
+{
+    HelpViewer viewer;
+    HelpEngine& engine = viewer;
+    ASSERT_TRUE(engine.open("tavlodf.hlp", HelpRequest::Contents, {}));
+    EXPECT_TRUE(endsWith(viewer.currentPage(), "/tavlodf/index.html"));
+    ASSERT_TRUE(engine.open("tavlo.hlp", HelpRequest::HelpOnHelp, {}));
+    EXPECT_TRUE(endsWith(viewer.currentPage(), "/help/usinghelp.html"));
+    ASSERT_TRUE(engine.open("tavlo.hlp", HelpRequest::PartialKey, "Nicknames and Passwords"));
+    EXPECT_TRUE(endsWith(viewer.currentPage(), "/tavlo/nicknames.html"));
+    engine.quit("tavlo.hlp");
+    EXPECT_FALSE(viewer.isVisible());
+}
+
 TEST(HelpViewerTest, EveryLinkOfEverySetLeadsToAPage)
 {
     for (const char* file : {"tavlo.hlp", "tavloiv.hlp", "tavlodf.hlp", "tavlolk.hlp"}) {

@@ -100,7 +100,7 @@ TEST_F(CliChatTest, TwoClientsChatInAChannelAndQuitCleanly)
 {
     CliProcess& anna = inChannel("anna", "Lobby");
     CliProcess& bob = inChannel("bob", "Lobby");
-    expect(anna, "display info indent: bob has joined");
+    expect(anna, "counters: users 2 channels 4");
 
     anna.send("hello bob");
     expect(bob, "display channel indent: anna       : hello bob");
@@ -116,7 +116,7 @@ TEST_F(CliChatTest, TwoClientsChatInAChannelAndQuitCleanly)
     anna.send("/quit");
     expect(anna, "status: Disconnecting.");
     EXPECT_EQ(anna.waitExit(), 0);
-    expect(bob, "anna");
+    expect(bob, "counters: users 1 channels 4");
     bob.closeInput();
     EXPECT_EQ(bob.waitExit(), 0);
 }
@@ -126,7 +126,7 @@ TEST_F(CliChatTest, PrivateMessageGoesToTheTwoSelectedUsers)
     CliProcess& anna = inChannel("anna", "Lobby");
     CliProcess& bob = inChannel("bob", "Lobby");
     CliProcess& carol = inChannel("carol", "Lobby");
-    expect(anna, "carol has joined");
+    expect(anna, "counters: users 3 channels 4");
 
     anna.send("/select bob carol");
     expect(anna, "users: 3 listed, 2 selected");
@@ -146,7 +146,7 @@ TEST_F(CliChatTest, ActionIsShownToTheChannel)
 {
     CliProcess& anna = inChannel("anna", "Lobby");
     CliProcess& bob = inChannel("bob", "Lobby");
-    expect(anna, "bob has joined");
+    expect(anna, "counters: users 2 channels");
 
     anna.send("/action waves happily");
     expect(bob, "anna waves happily");
@@ -157,7 +157,7 @@ TEST_F(CliChatTest, AddressAnnouncementLandsOnTheReceiversClipboard)
 {
     CliProcess& anna = inChannel("anna", "Lobby");
     CliProcess& bob = inChannel("bob", "Lobby");
-    expect(anna, "bob has joined");
+    expect(anna, "counters: users 2 channels");
 
     // Without a selection the command is refused.
     anna.send("/ip 10.1.2.3");
@@ -176,7 +176,7 @@ TEST_F(CliChatTest, KickAndBanKeepsTheUserOut)
 {
     CliProcess& anna = inChannel("anna", "den", true);
     CliProcess& bob = inChannel("bob", "den");
-    expect(anna, "bob has joined");
+    expect(anna, "counters: users 2 channels");
 
     // Only an operator is offered the kick.
     bob.send("/kick anna");
@@ -195,7 +195,7 @@ TEST_F(CliChatTest, OperatorIsGivenAndTaken)
 {
     CliProcess& anna = inChannel("anna", "den", true);
     CliProcess& bob = inChannel("bob", "den");
-    expect(anna, "bob has joined");
+    expect(anna, "counters: users 2 channels");
 
     bob.send("/show status");
     expect(bob, "operator no");

@@ -21,7 +21,7 @@ TEST_F(ChannelJoinTest, JoinPromptJoinsAChatChannel)
 {
     connectAndLogIn();
     ui.textAnswers = {"lobby"};
-    context->onMenuCommand(CommandId::JoinChannel);
+    command(CommandId::JoinChannel);
     EXPECT_EQ(ui.promptTitles, std::vector<std::string>{"Join a channel"});
     EXPECT_EQ(sentByClient(), "JOIN #lobby\r\nADVERTR #lobby\r\n");
     EXPECT_TRUE(context->state.inChannel);
@@ -42,7 +42,7 @@ TEST_P(TypedNameTest, RefusedNamesAreAskedAgain)
 {
     connectAndLogIn();
     ui.textAnswers.assign(GetParam().answers.begin(), GetParam().answers.end());
-    context->onMenuCommand(CommandId::JoinChannel);
+    command(CommandId::JoinChannel);
     EXPECT_EQ(sentByClient(), GetParam().sent);
     ASSERT_EQ(ui.boxes.size(), static_cast<std::size_t>(GetParam().refusals));
     for (const auto& box : ui.boxes) {
@@ -68,7 +68,7 @@ TEST_F(ChannelJoinTest, CreateAsksForTheNameEvenWithAChannelSelected)
     context->channels().setViewMode(ProductSku::Tavlo);
     context->channels().setRowSelected(context->channels().rowOf(*context->channels().find("games")), true);
     ui.textAnswers = {"mine"};
-    context->onMenuCommand(CommandId::CreateChannel);
+    command(CommandId::CreateChannel);
     EXPECT_EQ(ui.promptTitles, std::vector<std::string>{"Create a channel"});
     EXPECT_TRUE(context->channels().selectedChannels().empty());
     EXPECT_EQ(sentByClient(), "JOIN #mine\r\nADVERTR #mine\r\n");
@@ -145,7 +145,7 @@ TEST_P(GameJoinTest, GameChannelsNeedTheirGameAndAVersionCheck)
     context->channels().userJoined("#match", c.channelType, c.channelFlags);
     lobby.players = 3;
     ui.textAnswers = {"match"};
-    context->onMenuCommand(CommandId::JoinChannel);
+    command(CommandId::JoinChannel);
     EXPECT_EQ(sentByClient(), c.sent);
     if (c.box.empty()) {
         EXPECT_TRUE(ui.boxes.empty());
@@ -186,7 +186,7 @@ TEST_F(ChannelJoinTest, CancelledPlayerPromptJoinsNothing)
     context->channels().addGameChannel("#board", 2, 1001, 0);
     lobby.players = 0;
     ui.textAnswers = {"board"};
-    context->onMenuCommand(CommandId::JoinChannel);
+    command(CommandId::JoinChannel);
     EXPECT_EQ(sentByClient(), "");
     EXPECT_FALSE(context->state.inChannel);
 }
@@ -197,7 +197,7 @@ TEST_F(ChannelJoinTest, GameJoinResumesWhenItsVersionCheckPasses)
     installGame(1020, false);
     context->channels().addGameChannel("#duel", 1, 1020, 0);
     ui.textAnswers = {"duel"};
-    context->onMenuCommand(CommandId::JoinChannel);
+    command(CommandId::JoinChannel);
     EXPECT_EQ(sentByClient(), "verchk 1020 65541\r\n");
     EXPECT_EQ(context->state.savedChannel, "#duel");
 
@@ -213,7 +213,7 @@ TEST_F(ChannelJoinTest, LeaveSendsPartAndEmptiesTheChannelState)
     connectAndLogIn();
     enterChannelWith("#lobby", "@anna bob");
     ASSERT_TRUE(context->state.iAmOperator);
-    context->onMenuCommand(CommandId::LeaveChannel);
+    command(CommandId::LeaveChannel);
     EXPECT_EQ(sentByClient(), "PART #lobby\r\n");
     EXPECT_TRUE(displayText().ends_with("You have left the lobby channel.\n"));
     EXPECT_FALSE(context->state.inChannel);
@@ -222,7 +222,7 @@ TEST_F(ChannelJoinTest, LeaveSendsPartAndEmptiesTheChannelState)
     EXPECT_EQ(context->currentChannel(), "");
     EXPECT_EQ(context->title(), "Quorvane Chat");
     // Leaving again is not offered and does nothing.
-    context->onMenuCommand(CommandId::LeaveChannel);
+    command(CommandId::LeaveChannel);
     EXPECT_EQ(sentByClient(), "");
 }
 
@@ -230,7 +230,7 @@ TEST_F(ChannelJoinTest, RefusedJoinResetsWithoutPart)
 {
     connectAndLogIn();
     ui.textAnswers = {"crowd"};
-    context->onMenuCommand(CommandId::JoinChannel);
+    command(CommandId::JoinChannel);
     sentByClient();
     serverSays(":srv 471 anna #crowd :Channel is full\r\n");
     ASSERT_EQ(ui.boxes.size(), 1u);

@@ -45,6 +45,12 @@ bool ScriptedDialogs::runAddressDialog(AddressDialog& dialog)
     return true;
 }
 
+void ScriptedDialogs::runAboutBox(const AboutBox& box)
+{
+    aboutVersions.push_back(box.versionLine());
+    heldDuringAbout.push_back(dispatchHeld && dispatchHeld());
+}
+
 void MainContextTest::SetUp()
 {
     TestEnvironment::SetUp();
@@ -59,7 +65,8 @@ void MainContextTest::SetUp()
     ASSERT_TRUE(product.writeUnsigned("Version", (3u << 16) | 300u));
     ASSERT_TRUE(product.writeText("InstallPath", path("tavlo")));
     context = std::make_unique<MainContext>(
-        AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, {}, root()});
+        AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help, root()});
+    dialogs.dispatchHeld = [this] { return context->dispatchSuspended(); };
     context->identity().nickname = "anna";
     context->identity().password = encodePassword("secret");
     context->identity().port = configuration.server.port;
@@ -124,6 +131,13 @@ void MainContextTest::enterChannelWith(const std::string& channel, const std::st
 {
     enterChannel(channel);
     serverSays(":srv 353 anna = " + channel + " :" + names + "\r\n:srv 366 anna " + channel + " :End\r\n");
+}
+
+void MainContextTest::command(int commandId)
+{
+    context->onMenuCommand(commandId);
+    context->onIdle();
+    loop.runUntilIdle();
 }
 
 std::string MainContextTest::displayText() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/AboutBox.h"
 #include "app/DialogRunner.h"
+#include "app/HelpCommands.h"
 #include "app/LobbyPanels.h"
 #include "app/MainContext.h"
 #include "platform/ManualLoop.h"
@@ -24,6 +26,7 @@ public:
     int runConnectionInfoDialog(ConnectionInfoDialog& dialog) override;
     int runPreferencesDialog(PreferencesDialog& dialog) override;
     bool runAddressDialog(AddressDialog& dialog) override;
+    void runAboutBox(const AboutBox& box) override;
 
     // The nickname dialog is cancelled; `runs` counts it.
     int runs = 0;
@@ -32,6 +35,10 @@ public:
     // Each address dialog gets the next text typed and OK pressed; none left: Cancel.
     std::deque<std::string> addresses;
     int addressRuns = 0;
+    // The version line of each about box shown, and whether server lines were held meanwhile.
+    std::vector<std::string> aboutVersions;
+    std::function<bool()> dispatchHeld;
+    std::vector<bool> heldDuringAbout;
 };
 
 // Also records the titles of the text prompts.
@@ -44,6 +51,27 @@ public:
         return ScriptedUi::askText(caption, prompt, text, maxLength);
     }
     std::vector<std::string> promptTitles;
+};
+
+// Records what help was asked to show; `available` decides whether it opens.
+class ScriptedHelp : public HelpEngine {
+public:
+    bool open(const std::string& file, HelpRequest request, const std::string& key) override
+    {
+        opened.push_back({file, request, key});
+        return available;
+    }
+    void quit(const std::string& file) override { quits.push_back(file); }
+
+    struct Opened {
+        std::string file;
+        HelpRequest request;
+        std::string key;
+        bool operator==(const Opened&) const = default;
+    };
+    bool available = true;
+    std::vector<Opened> opened;
+    std::vector<std::string> quits;
 };
 
 // The board game's join prompt answers `players`.
@@ -80,6 +108,8 @@ protected:
     // enterChannel, then the server's names list for it.
     void enterChannelWith(const std::string& channel, const std::string& names);
     std::string displayText() const;
+    // A menu command as the window gets it: the loop's idle pass follows.
+    void command(int commandId);
     // Selects the user-list row of `name`.
     void selectUser(const std::string& name);
     int userRow(const std::string& name) const;
@@ -92,6 +122,7 @@ protected:
     PreferencesRecord preferences;
     ScriptedDialogs dialogs;
     ScriptedLobby lobby;
+    ScriptedHelp help;
     NoInstaller installer;
     std::unique_ptr<MainContext> context;
     int listener = -1;

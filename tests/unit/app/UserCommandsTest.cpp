@@ -123,15 +123,15 @@ TEST_P(SelectionCommandTest, ActsOnTheSelectedUsers)
     enterChannelWith("#lobby", "@anna bob carl @dora");
     for (const auto& name : c.selected)
         selectUser(name);
-    context->onMenuCommand(c.commandId);
-    loop.runUntilIdle();
+    command(c.commandId);
     EXPECT_EQ(sentByClient(), c.sent);
     std::vector<std::string> shown;
     for (const auto& box : ui.boxes)
         shown.push_back(box.text);
     EXPECT_EQ(shown, c.boxes);
-    if (!c.squelched.empty())
+    if (!c.squelched.empty()) {
         EXPECT_TRUE(context->users().isSquelched(c.squelched));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,9 +159,8 @@ TEST_F(UserCommandsTest, KickIsNotOfferedToANonOperator)
     enterChannelWith("#lobby", "anna bob");
     selectUser("bob");
     EXPECT_FALSE(context->menuCommand(CommandId::Kick).enabled);
-    context->onMenuCommand(CommandId::Kick);
-    context->onMenuCommand(CommandId::KickBan);
-    loop.runUntilIdle();
+    command(CommandId::Kick);
+    command(CommandId::KickBan);
     EXPECT_EQ(sentByClient(), "");
     EXPECT_TRUE(ui.boxes.empty());
 }

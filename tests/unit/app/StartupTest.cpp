@@ -1,0 +1,178 @@
+#include "MainContextFixture.h"
+
+#include "app/GameLink.h"
+#include "app/Startup.h"
+#include "platform/LinkConversation.h"
+#include "platform/LocalLink.h"
+#include "settings/RegistryKey.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavlo::test {
+namespace {
+
+constexpr const char* kPreferencesKey = "SOFTWARE\\Quorvane\\Tavlo\\Preferences";
+constexpr Millis kLinkWaitMs = 2000;
+
+class StartUpTest : public TestEnvironment {
+protected:
+    ScriptedUi ui;
+    PreferencesRecord preferences;
+};
+
+TEST_F(StartUpTest, PreviousInstanceEndsWithStatusOne)
+{
+    const StartupResult result = startUp(ui, [] { return true; }, preferences);
+    EXPECT_FALSE(result.proceed);
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "You are only allowed to run one instance of Quorvane chat!");
+    EXPECT_EQ(ui.boxes[0].caption, "Fatal Error");
+}
+
+TEST_F(StartUpTest, MissingInstallPathEndsWithMinusOne)
+{
+    for (bool keyExists : {false, true}) {
+        ui.boxes.clear();
+        if (keyExists) {
+            RegistryKey key;
+            ASSERT_TRUE(key.create(RegistryRoot::LocalMachine, "SOFTWARE\\Quorvane\\Tavlo", "", 0));
+            ASSERT_TRUE(key.writeText("Name", "Tavlo"));
+        }
+        const StartupResult result = startUp(ui, {}, preferences);
+        EXPECT_FALSE(result.proceed);
+        EXPECT_EQ(result.exitCode, -1);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, "Tavlo's registry settings are in error.\n  Tavlo cannot continue.");
+        EXPECT_EQ(ui.boxes[0].caption, "Error");
+    }
+}
+
+TEST_F(StartUpTest, InstalledClientLoadsThePreferences)
+{
+    RegistryKey key;
+    ASSERT_TRUE(key.create(RegistryRoot::LocalMachine, "SOFTWARE\\Quorvane\\Tavlo", "", 0));
+    ASSERT_TRUE(key.writeText("InstallPath", "/opt/tavlo"));
+    ASSERT_TRUE(key.create(RegistryRoot::LocalMachine, kPreferencesKey, "", 0));
+    ASSERT_TRUE(key.writeInt("Right", 900));
+    const StartupResult result = startUp(ui, [] { return false; }, preferences);
+    EXPECT_TRUE(result.proceed);
+    EXPECT_EQ(result.installDirectory, "/opt/tavlo");
+    EXPECT_EQ(preferences.right, 900);
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+using ShutDownTest = MainContextTest;
+
+std::int32_t storedValue(const char* name)
+{
+    RegistryKey key;
+    std::int32_t value = 0;
+    if (!key.open(RegistryRoot::LocalMachine, kPreferencesKey, true) || !key.readInt(name, value))
+        ADD_FAILURE() << "no " << name;
+    return value;
+}
+
+TEST_F(ShutDownTest, SavesTheClampedRectangleThanksAndQuits)
+{
+    connectAndLogIn();
+    shutDown(*context, {-20, 10, 2000, 900}, 1024, 768);
+    EXPECT_EQ(storedValue("Left"), 0);
+    EXPECT_EQ(storedValue("Top"), 10);
+    EXPECT_EQ(storedValue("Right"), 1014);
+    EXPECT_EQ(storedValue("Bottom"), 758);
+    EXPECT_EQ(ui.sounds.back(), "thanks16.wav");
+    EXPECT_EQ(sentByClient(), "QUIT\r\n");
+}
+
+TEST_F(ShutDownTest, QuittingRunSavesNothingAndSendsNoQuit)
+{
+    connectAndLogIn();
+    context->setQuitting();
+    const std::size_t played = ui.sounds.size();
+    shutDown(*context, {0, 0, 600, 500}, 1024, 768);
+    RegistryKey key;
+    EXPECT_FALSE(key.open(RegistryRoot::LocalMachine, kPreferencesKey, true));
+    EXPECT_EQ(ui.sounds.size(), played);
+    EXPECT_EQ(sentByClient(), "");
+}
+
+TEST_F(ShutDownTest, HelpQuitsOnlyWhenItWasOpened)
+{
+    context->state.firstIdle = false;
+    help.available = false;
+    command(2201);
+    shutDown(*context, {0, 0, 600, 500}, 1024, 768);
+    EXPECT_TRUE(help.quits.empty());
+
+    help.available = true;
+    command(2202);
+    shutDown(*context, {0, 0, 600, 500}, 1024, 768);
+    EXPECT_EQ(help.quits, std::vector<std::string>{"tavlo.hlp"});
+}
+
+using GameLinkTest = MainContextTest;
+
+TEST_F(GameLinkTest, SecondCopyOnTheSameRuntimeFolderShowsTheMessageAndQuits)
+{
+    EXPECT_TRUE(context->gameLink().registered());
+    EXPECT_TRUE(checkRunningCopy(*context));
+    EXPECT_TRUE(ui.boxes.empty());
+
+    ManualLoop secondLoop;
+    ScriptedUi secondUi;
+    PreferencesRecord secondPreferences;
+    ScriptedDialogs secondDialogs;
+    NullLobbyPanels secondLobby;
+    MainContext second(AppServices{secondLoop, secondUi, configuration, secondPreferences, secondDialogs, secondLobby,
+                                   installer, help, root()});
+    EXPECT_FALSE(second.gameLink().registered());
+    EXPECT_FALSE(checkRunningCopy(second));
+    ASSERT_EQ(secondUi.boxes.size(), 1u);
+    EXPECT_EQ(secondUi.boxes[0].text, "You are only allowed to run one instance of Quorvane chat!");
+    EXPECT_EQ(secondUi.boxes[0].caption, "Fatal Error");
+    secondLoop.runUntilIdle();
+    EXPECT_TRUE(secondLoop.quitRequested());
+    EXPECT_EQ(secondLoop.exitCode(), -1);
+}
+
+TEST_F(GameLinkTest, NameOfAFinishedCopyIsFreeAgain)
+{
+    context.reset();
+    ManualLoop nextLoop;
+    ScriptedUi nextUi;
+    MainContext next(
+        AppServices{nextLoop, nextUi, configuration, preferences, dialogs, lobby, installer, help, root()});
+    EXPECT_TRUE(next.gameLink().registered());
+    EXPECT_TRUE(checkRunningCopy(next));
+}
+
+TEST_F(GameLinkTest, GamesAreFoundByTheirServiceNames)
+{
+    ManualLoop gameLoop;
+    LocalLink game(gameLoop);
+    ASSERT_EQ(game.registerService("IRONVALE", {}), LinkRegisterResult::Registered);
+    EXPECT_TRUE(context->gameLink().isGameRunning("IRONVALE"));
+    EXPECT_FALSE(context->gameLink().isGameRunning("DUSKFALL"));
+    EXPECT_FALSE(context->gameLink().isGameRunning(""));
+}
+
+TEST_F(GameLinkTest, ServiceTakesOnlyItsTopicAndRefusesPokesForNow)
+{
+    LinkConversation wrongTopic(loop);
+    EXPECT_EQ(wrongTopic.connect(GameLink::kServiceName, "System", kLinkWaitMs), LinkConnectResult::Refused);
+
+    LinkConversation game(loop);
+    ASSERT_EQ(game.connect(GameLink::kServiceName, GameLink::kTopic, kLinkWaitMs), LinkConnectResult::Connected);
+    const std::string finished("\0\0\0\x08\0\0\0\x03", 8);
+    EXPECT_EQ(game.poke(GameLink::kTopic, 1, finished, kLinkWaitMs), LinkPokeResult::NotProcessed);
+    loop.runUntilIdle();
+    EXPECT_FALSE(loop.quitRequested());
+}
+
+}  // namespace
+}  // namespace tavlo::test

@@ -36,6 +36,8 @@ function(tavlo_fuzz_target name)
 endfunction()
 
 # Compiles a text file of "id<TAB>text" lines into the string table that loadString() reads.
+# The table is handed to every program that links the target as a source of its own, so that
+# the order of static libraries on a link line can never leave it out.
 function(tavlo_string_table target file)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_data.cpp)
   add_custom_command(
@@ -43,5 +45,8 @@ function(tavlo_string_table target file)
     COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${out} -P ${PROJECT_SOURCE_DIR}/cmake/EmbedStrings.cmake
     DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedStrings.cmake
     VERBATIM)
-  add_library(${target} STATIC ${out})
+  add_custom_target(${target}_data DEPENDS ${out})
+  add_library(${target} INTERFACE)
+  target_sources(${target} INTERFACE ${out})
+  add_dependencies(${target} ${target}_data)
 endfunction()

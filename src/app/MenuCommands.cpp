@@ -13,8 +13,6 @@
 namespace tavlo {
 namespace {
 
-constexpr int kNormalConnect = 4;
-
 bool alwaysEnabled(int commandId) { return commandId == CommandId::About || helpTopic(commandId) != nullptr; }
 
 }  // namespace
@@ -64,7 +62,7 @@ void MenuCommands::run(int commandId)
         return;
     switch (commandId) {
     case CommandId::Connect:
-        context_.connect(kNormalConnect);
+        context_.connect(ProgressWindow::Connecting);
         break;
     case CommandId::Disconnect:
         context_.disconnect();

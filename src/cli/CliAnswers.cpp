@@ -6,9 +6,9 @@
 
 namespace tavlo {
 
-std::optional<std::string> CliAnswers::next()
+std::optional<std::string> CliAnswers::next(bool usePreset)
 {
-    if (!preset_.empty()) {
+    if (usePreset && !preset_.empty()) {
         std::string answer = std::move(preset_.front());
         preset_.pop_front();
         return answer;

@@ -21,7 +21,9 @@ public:
     void preset(std::deque<std::string> answers) { preset_ = std::move(answers); }
     void clearPreset() { preset_.clear(); }
 
-    std::optional<std::string> next();
+    // `usePreset`: false for the boxes a command may run into on its way, which its arguments
+    // do not answer.
+    std::optional<std::string> next(bool usePreset = true);
 
     // A dialog or prompt is waiting for its answer: command lines stay queued meanwhile.
     bool modalOpen() const { return depth_ > 0; }

@@ -3,6 +3,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliOutput.h"
 #include "cli/CliUi.h"
+#include "app/AboutBox.h"
 #include "chatui/AddressDialog.h"
 #include "settings/ConnectionInfoDialog.h"
 #include "settings/PreferencesDialog.h"
@@ -29,7 +30,7 @@ std::string onOff(bool on) { return on ? "on" : "off"; }
 bool CliDialogs::nextField(const std::string& caption, std::string& field, std::string& value)
 {
     std::string answer;
-    if (!ui_.askLine(caption, answer))
+    if (!ui_.askLine("dialog", caption, answer))
         return false;
     const std::size_t space = answer.find(' ');
     field = lowerCase(answer.substr(0, space));
@@ -161,6 +162,22 @@ bool CliDialogs::runAddressDialog(AddressDialog& dialog)
             showAddress(dialog);
     }
     return true;
+}
+
+}  // namespace tavlo
+
+namespace tavlo {
+
+void CliDialogs::runAboutBox(const AboutBox& box)
+{
+    out_.line("about: " + box.title());
+    for (const std::string* line : {&box.versionLine(), &box.copyrightLine(), &box.specialBuildLine()})
+        out_.line("about: " + *line);
+    for (const std::string& credit : box.credits())
+        out_.line("about: " + credit);
+    // Its one button closes it; any answer (or none) does.
+    std::string answer;
+    ui_.askLine("dialog", "About", answer);
 }
 
 }  // namespace tavlo

@@ -29,6 +29,7 @@ public:
     int runConnectionInfoDialog(ConnectionInfoDialog& dialog) override;
     int runPreferencesDialog(PreferencesDialog& dialog) override;
     bool runAddressDialog(AddressDialog& dialog) override;
+    void runAboutBox(const AboutBox& box) override;
 
 private:
     void showConnectionInfo(const ConnectionInfoDialog& dialog);

@@ -7,8 +7,10 @@
 
 namespace tavlo {
 
-CliPrinter::CliPrinter(MainContext& context, CliOutput& out) : context_(context), out_(out)
+CliPrinter::CliPrinter(MainContext& context, CliOutput& out)
+    : context_(context), out_(out), userRows_(context.users(), out)
 {
+    context_.users().setListener(&userRows_);
     context_.setListener(this);
     context_.display().setListener(this);
     context_.topicPane().setListener(this);
@@ -23,6 +25,23 @@ CliPrinter::~CliPrinter()
     context_.display().setListener(nullptr);
     context_.topicPane().setListener(nullptr);
     context_.channels().setListener(nullptr);
+    context_.users().setListener(nullptr);
+}
+
+void CliPrinter::UserRows::beginRemoveRows(int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        if (const UserEntry* entry = users_.entryAt(row))
+            out_.line("user removed: " + entry->displayString());
+}
+
+void CliPrinter::UserRows::endReset() { out_.line("users reset: " + std::to_string(users_.rowCount()) + " listed"); }
+
+void CliPrinter::UserRows::print(int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        if (const UserEntry* entry = users_.entryAt(row))
+            out_.line("user " + std::to_string(row) + ": " + entry->displayString() + (entry->selected ? " selected" : ""));
 }
 
 std::string_view CliPrinter::slotName(ColourSlot slot)

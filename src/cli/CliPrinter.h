@@ -4,9 +4,11 @@
 #include "chatui/MessageDisplay.h"
 #include "chatui/RowListener.h"
 #include "chatui/TopicPane.h"
+#include "chatui/UserList.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavlo {
@@ -26,6 +28,10 @@ public:
     CliPrinter& operator=(const CliPrinter&) = delete;
 
     static std::string_view slotName(ColourSlot slot);
+
+    // Prints the counters when they changed; the loop calls it after handling events, since a
+    // count can change without a row of the current view changing.
+    void refresh() { countersChanged(); }
 
     // MainWindowListener.
     void statusChanged(const std::string& text) override;
@@ -52,10 +58,31 @@ public:
     void endReset() override { countersChanged(); }
 
 private:
+    // The user list's rows as they change: a mode given or taken shows in the row's mark.
+    class UserRows : public RowListener {
+    public:
+        UserRows(const UserList& users, CliOutput& out) : users_(users), out_(out) {}
+        void beginInsertRows(int first, int last) override { pending_ = {first, last}; }
+        void endInsertRows() override { print(pending_.first, pending_.second); }
+        void beginRemoveRows(int first, int last) override;
+        void endRemoveRows() override {}
+        void rowsChanged(int first, int last) override { print(first, last); }
+        void beginReset() override {}
+        void endReset() override;
+
+    private:
+        void print(int first, int last);
+
+        const UserList& users_;
+        CliOutput& out_;
+        std::pair<int, int> pending_{0, -1};
+    };
+
     void countersChanged();
 
     MainContext& context_;
     CliOutput& out_;
+    UserRows userRows_;
     std::vector<std::string> topic_;
     std::string title_;
     std::string progress_;

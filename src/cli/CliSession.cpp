@@ -11,6 +11,7 @@
 #include "cli/CliInput.h"
 #include "cli/CliLists.h"
 #include "cli/CliOutput.h"
+#include "cli/CliPrinter.h"
 #include "settings/PreferencesRecord.h"
 
 #include <algorithm>
@@ -23,12 +24,12 @@ namespace {
 constexpr int kNominalScreenWidth = 1024;
 constexpr int kNominalScreenHeight = 768;
 
-struct HelpTopic {
+struct HelpWord {
     std::string_view word;
     int commandId;
 };
 
-constexpr HelpTopic kHelpTopics[] = {
+constexpr HelpWord kHelpWords[] = {
     {"contents", CommandId::HelpContents}, {"using", CommandId::HelpOnHelp},
     {"ironvale", CommandId::HelpIronvale}, {"duskfall", CommandId::HelpDuskfall},
     {"larkspur", CommandId::HelpLarkspur},
@@ -48,8 +49,8 @@ std::string yesNo(bool value) { return value ? "yes" : "no"; }
 }  // namespace
 
 CliSession::CliSession(MainContext& context, CliInput& input, CliAnswers& answers, CliOutput& out,
-                       CliDialogs& dialogs)
-    : context_(context), input_(input), answers_(answers), out_(out), dialogs_(dialogs)
+                       CliDialogs& dialogs, CliPrinter& printer)
+    : context_(context), input_(input), answers_(answers), out_(out), dialogs_(dialogs), printer_(printer)
 {
     out_.setObserver([this](const std::string& line) {
         if (!waitText_.empty() && line.find(waitText_) != std::string::npos)
@@ -57,8 +58,9 @@ CliSession::CliSession(MainContext& context, CliInput& input, CliAnswers& answer
     });
 }
 
-bool CliSession::commandReady() const
+bool CliSession::commandReady()
 {
+    printer_.refresh();
     if (quit_ || context_.loop().quitRequested())
         return true;
     if (!waitText_.empty())
@@ -226,7 +228,7 @@ void CliSession::popupCommand(const CliCommandSpec& spec, const std::string& nic
 void CliSession::helpCommand(const std::string& topic)
 {
     const std::string word = topic.empty() ? std::string("contents") : lowerCase(topic);
-    for (const HelpTopic& help : kHelpTopics) {
+    for (const HelpWord& help : kHelpWords) {
         if (word == help.word) {
             menuCommand(help.commandId, "");
             return;

@@ -11,6 +11,7 @@ class CliAnswers;
 class CliDialogs;
 class CliInput;
 class CliOutput;
+class CliPrinter;
 class MainContext;
 
 // The run of tavlo-cli once the main context exists: takes the typed lines one at a time while
@@ -21,7 +22,8 @@ public:
     // How long /wait holds the commands that follow it at most.
     static constexpr Millis kWaitLimitMs = 30000;
 
-    CliSession(MainContext& context, CliInput& input, CliAnswers& answers, CliOutput& out, CliDialogs& dialogs);
+    CliSession(MainContext& context, CliInput& input, CliAnswers& answers, CliOutput& out, CliDialogs& dialogs,
+               CliPrinter& printer);
 
     // Returns the exit status of the run.
     int run();
@@ -30,7 +32,7 @@ public:
     void execute(const std::string& line);
 
 private:
-    bool commandReady() const;
+    bool commandReady();
     void runCommand(const CliCommandSpec& spec, const CliLine& line);
     void menuCommand(int commandId, const std::string& argument);
     void userCommand(const CliCommandSpec& spec, const CliLine& line);
@@ -52,6 +54,7 @@ private:
     CliAnswers& answers_;
     CliOutput& out_;
     CliDialogs& dialogs_;
+    CliPrinter& printer_;
     bool quit_ = false;
     std::string waitText_;
     bool waitMatched_ = false;

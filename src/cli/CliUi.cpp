@@ -58,7 +58,7 @@ int CliUi::messageBox(const std::string& text, const std::string& caption, Messa
     if (choices.size() > 1)
         out_.line("buttons:" + words);
     for (;;) {
-        const std::optional<std::string> answer = answers_.next();
+        const std::optional<std::string> answer = answers_.next(false);
         if (!answer || answer->empty()) {
             out_.line("box " + caption + ": default " + buttonName(choices.front().word));
             return choices.front().answer;
@@ -71,11 +71,11 @@ int CliUi::messageBox(const std::string& text, const std::string& caption, Messa
     }
 }
 
-bool CliUi::askLine(const std::string& caption, std::string& text)
+bool CliUi::askLine(const std::string& kind, const std::string& caption, std::string& text)
 {
     const std::optional<std::string> answer = answers_.next();
     if (!answer || *answer == kCancelAnswer) {
-        out_.line("prompt " + caption + (answer ? ": cancelled" : ": default Cancel"));
+        out_.line(kind + " " + caption + (answer ? ": cancelled" : ": default Cancel"));
         return false;
     }
     text = *answer;
@@ -86,7 +86,7 @@ bool CliUi::askText(const std::string& caption, const std::string& prompt, std::
 {
     out_.line("prompt " + caption + ": " + prompt + (text.empty() ? "" : " [" + text + "]"));
     std::string answer;
-    if (!askLine(caption, answer))
+    if (!askLine("prompt", caption, answer))
         return false;
     text = boundedText(answer, maxLength);
     return true;
@@ -97,7 +97,7 @@ bool CliUi::chooseFont(FontChoice& font)
     out_.line("prompt Font: FACE POINTS [bold] [italic] [" + font.faceName + " " + std::to_string(font.pointSize) +
               "]");
     std::string answer;
-    if (!askLine("Font", answer))
+    if (!askLine("prompt", "Font", answer))
         return false;
     std::vector<std::string> words = splitWords(answer);
     FontChoice chosen = font;
@@ -136,7 +136,7 @@ bool CliUi::chooseFile(const std::string& caption, const std::string& directory,
                        std::string& path)
 {
     out_.line("prompt " + caption + ": a file " + pattern + " in " + directory);
-    return askLine(caption, path);
+    return askLine("prompt", caption, path);
 }
 
 void CliUi::beep() { out_.line("beep"); }

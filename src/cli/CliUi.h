@@ -28,9 +28,9 @@ public:
     void clearClipboard() override;
     void playSound(const std::string& file, bool waitUntilDone) override;
 
-    // A one-line answer for `caption`: the text, or false when cancelled or unanswered. Prints
-    // which it was.
-    bool askLine(const std::string& caption, std::string& text);
+    // A one-line answer for the `kind` ("prompt", "dialog") titled `caption`: the text, or false
+    // when cancelled or unanswered. Prints which it was.
+    bool askLine(const std::string& kind, const std::string& caption, std::string& text);
 
 private:
     CliOutput& out_;

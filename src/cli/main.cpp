@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "cli/CliAnswers.h"
 #include "cli/CliDialogs.h"
+#include "cli/CliHelp.h"
 #include "cli/CliInput.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
@@ -83,14 +84,11 @@ int main(int argc, char** argv)
 
     NullLobbyPanels lobby;
     CliUpdateInstaller installer(out);
-    const HelpOpener openHelp = [&out](const std::string& file, const std::string& key) {
-        out.line("help: " + file + (key.empty() ? "" : " " + key));
-        return true;
-    };
+    CliHelp help(out);
     MainContext context(
-        AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, openHelp, started.installDirectory});
+        AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help, started.installDirectory});
     CliPrinter printer(context, out);
     checkRunningCopy(context);
-    CliSession session(context, input, answers, out, dialogs);
+    CliSession session(context, input, answers, out, dialogs, printer);
     return session.run();
 }

@@ -88,6 +88,9 @@ protected:
         CliProcess& process = client(nick);
         process.send((create ? "/create " : "/join ") + channel);
         expect(process, "title: Quorvane Chat - Current channel is " + channel);
+        // The names list fills the emptied user list.
+        while (!HasFailure() && expect(process, "users reset: ").ends_with(" 0 listed")) {
+        }
         return process;
     }
 
@@ -149,7 +152,7 @@ TEST_F(CliChatTest, ActionIsShownToTheChannel)
     expect(anna, "counters: users 2 channels");
 
     anna.send("/action waves happily");
-    expect(bob, "anna waves happily");
+    EXPECT_NE(expect(bob, "waves happily").find("anna"), std::string::npos);
     expect(anna, "display ownaction indent:");
 }
 
@@ -200,15 +203,13 @@ TEST_F(CliChatTest, OperatorIsGivenAndTaken)
     bob.send("/show status");
     expect(bob, "operator no");
     anna.send("/op bob");
-    expect(bob, "MODE");
-    bob.send("/show users");
-    expect(bob, "@bob");
+    expect(bob, ": @bob");
     bob.send("/show status");
     expect(bob, "operator yes");
 
     // Taken by the channel's creator, as the server relays it.
     server.send("raw bob :anna!anna@127.0.0.1 MODE #den -o bob");
-    expect(bob, "-o");
+    expect(bob, ": bob");
     bob.send("/show status");
     expect(bob, "operator no");
     bob.send("/kick anna");
@@ -221,7 +222,7 @@ TEST_F(CliChatTest, ChannelListAndCountersFollowJoinsAndParts)
     anna.send("/show channels");
     expect(anna, "counters: users 1 channels 4");
     anna.send("/open 0");
-    expect(anna, "channel 1: Lobby users 1");
+    expect(anna, ": Lobby users 1");
 
     CliProcess& bob = inChannel("bob", "Lobby");
     expect(anna, "counters: users 2 channels 4");

@@ -41,8 +41,6 @@ struct Answer {
 
     void read(TcpSocket& socket)
     {
-        if (finished())
-            return;
         const long n = socket.receive(bytes.data() + length, bytes.size() - length);
         if (n < 0) {
             failed = socket.lastError() != SocketError::WouldBlock;
@@ -75,7 +73,12 @@ bool detectPublicAddress(EventLoop& loop, const std::string& host, std::uint16_t
         return false;
     Answer answer;
     const int fd = socket.fd();
-    loop.watch(fd, IoRead, [&](int, unsigned) { answer.read(socket); });
+    loop.watch(fd, IoRead, [&](int, unsigned) {
+        answer.read(socket);
+        // A socket at its end stays readable: left watched, it would keep the loop busy.
+        if (answer.finished())
+            loop.unwatch(fd);
+    });
     loop.pumpUntil([&] { return answer.finished(); }, timeoutMs);
     loop.unwatch(fd);
     if (!answer.ended || answer.failed || answer.length != kAnswerLength)

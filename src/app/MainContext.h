@@ -91,7 +91,7 @@ public:
 
     // A right click on a user-list row: remembers the row and gives the popup's entries.
     std::vector<UserPopupItem> userPopup(int row);
-    // An entry of that popup was chosen: posted to the main window like the original's popup.
+    // An entry of that popup was chosen: posted to the main window as the popup's message.
     void userPopupChosen(UserPopupCommand command);
     // A double-click on a channel-list row: opens a category, goes back to the menu, or asks to
     // join the selected channel.

@@ -4,11 +4,18 @@
 #include "FakeChatServer.h"
 #include "ProcStatus.h"
 
+#include <cstdio>
+
 namespace tavlo::bench {
 namespace {
 
 constexpr std::chrono::seconds kSetupWait{20};
 constexpr std::chrono::seconds kBurstWait{300};
+
+double monotonicSeconds(std::chrono::steady_clock::time_point at)
+{
+    return std::chrono::duration<double>(at.time_since_epoch()).count();
+}
 
 Deadline after(std::chrono::seconds wait) { return std::chrono::steady_clock::now() + wait; }
 
@@ -80,9 +87,13 @@ RunResult runBurst(const RunSetup& setup, const Burst& burst)
     const auto start = std::chrono::steady_clock::now();
     const bool sent = server.sendAll(burst.bytes, deadline) && server.sendAll(marker, deadline);
     const bool answered = sent && server.waitForLine("PONG", deadline).has_value();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const auto end = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> elapsed = end - start;
     result.peakKiB = procStatusKiB(client.pid(), "VmHWM");
     result.seconds = elapsed.count();
+    // The window in monotonic seconds, for a profile recorded with that clock (perf record -k 1).
+    if (setup.verbose)
+        std::fprintf(stderr, "burst window: %.6f,%.6f\n", monotonicSeconds(start), monotonicSeconds(end));
     result.exitStatus = client.finish();
     result.ok = answered;
     if (!answered)

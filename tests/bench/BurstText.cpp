@@ -38,7 +38,7 @@ Burst messageBurst(int messages, const std::string& channel)
         const std::size_t start = burst.bytes.size();
         burst.bytes += ":" + nick + "!u" + std::to_string(sender) + "@host" + std::to_string(sender % 97) +
                        ".example PRIVMSG " + channel + " :message " + std::to_string(n);
-        for (unsigned word = scrambled(n); burst.bytes.size() - start < kMessageLength - 12; word = word * 33 + 7) {
+        for (unsigned word = scrambled(n); burst.bytes.size() - start < kMessageLength - 7; word = word * 33 + 7) {
             burst.bytes += ' ';
             burst.bytes += kWords[(word >> 8) % kWords.size()];
         }

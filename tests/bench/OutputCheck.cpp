@@ -14,14 +14,13 @@ long countLinesStarting(const std::string& path, std::string_view prefix)
     return count;
 }
 
-std::string lastLineStarting(const std::string& path, std::string_view prefix)
+bool hasLine(const std::string& path, std::string_view prefix, std::string_view suffix)
 {
     std::ifstream file(path);
-    std::string last;
     for (std::string line; std::getline(file, line);)
-        if (line.starts_with(prefix))
-            last = std::move(line);
-    return last;
+        if (line.starts_with(prefix) && line.ends_with(suffix))
+            return true;
+    return false;
 }
 
 }  // namespace tavlo::bench

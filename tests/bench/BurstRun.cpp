@@ -82,11 +82,11 @@ RunResult runBurst(const RunSetup& setup, const Burst& burst)
 
     result.rssBeforeKiB = procStatusKiB(client.pid(), "VmRSS");
     result.peakOfBurstOnly = resetPeakMemory(client.pid());
-    const std::string marker = "PING :burst-end\r\n";
+    const std::string token = ":burst-end";
     const Deadline deadline = after(kBurstWait);
     const auto start = std::chrono::steady_clock::now();
-    const bool sent = server.sendAll(burst.bytes, deadline) && server.sendAll(marker, deadline);
-    const bool answered = sent && server.waitForLine("PONG", deadline).has_value();
+    const bool sent = server.sendAll(burst.bytes, deadline) && server.sendAll("PING " + token + "\r\n", deadline);
+    const bool answered = sent && server.waitForLine("PONG " + token, deadline).has_value();
     const auto end = std::chrono::steady_clock::now();
     const std::chrono::duration<double> elapsed = end - start;
     result.peakKiB = procStatusKiB(client.pid(), "VmHWM");

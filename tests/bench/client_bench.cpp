@@ -132,12 +132,16 @@ Measured measure(const Options& options, const BurstKind& kind, int size, const 
             workFolder + "/" + kind.name + "-" + std::to_string(size) + "-" + std::to_string(round);
         std::filesystem::create_directories(folder);
         const std::string output = options.discardOutput ? "/dev/null" : folder + "/output.txt";
-        const RunResult run = runBurst({options.program, folder, options.host, output, options.verbose}, measured.burst);
+        const RunSetup setup{options.program, folder, options.host, output, options.verbose};
+        const RunResult run = runBurst(setup, measured.burst);
         if (!run.ok) {
             measured.problem = run.failure + " (see " + folder + ")";
             break;
         }
-        if (!options.discardOutput)
+        if (run.exitStatus != 0)
+            measured.problem = "the client ended with status " + std::to_string(run.exitStatus) + " (see " +
+                               folder + ")";
+        else if (!options.discardOutput)
             measured.problem = kind.check(output, measured.burst);
         measured.seconds.push_back(run.seconds);
         measured.peakKiB = std::max(measured.peakKiB, run.peakKiB);
@@ -155,7 +159,7 @@ void printRun(const char* label, const Measured& measured)
     std::printf("  %-6s %7d lines %5.1f MB  %7.3f s (%.3f to %.3f)  %8.0f lines/s", label, burst.lines,
                 static_cast<double>(burst.bytes.size()) / 1e6, seconds, measured.seconds.front(),
                 measured.seconds.back(), burst.lines / seconds);
-    if (burst.items != burst.lines)
+    if (burst.items > burst.lines)
         std::printf(" %8.0f items/s", burst.items / seconds);
     std::printf("  peak %5.1f MiB %s (RSS before %.1f MiB)\n", static_cast<double>(measured.peakKiB) / kMiB,
                 measured.peakOfBurstOnly ? "in the burst" : "in the run",

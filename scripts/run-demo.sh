@@ -2,7 +2,9 @@
 # Builds Tavlo, installs it into .demo/prefix, writes a demo registry and starts the local chat
 # server with a few demo users, then opens the best front end that this build has: the desktop
 # window (tavlo), else the line-mode client (tavlo-cli); with neither, the server runs in the
-# foreground with its operator console on standard input.
+# foreground with its operator console on standard input. The demo registry stores the demo
+# account "demo1" (password "tavlo1", kept encoded as the client keeps it) in the first nickname
+# slot, so the client logs in at once; the nickname dialog changes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -27,10 +29,19 @@ Windows Registry Editor Version 5.00
 "SKU"=dword:000003f8
 "Version"=dword:0003012c
 "InstallPath"="$prefix/bin/tavlo"
+
+[HKEY_CLASSES_ROOT\\Tavlo\\LastSel]
+@="0"
+
+[HKEY_CLASSES_ROOT\\Tavlo\\Nick1\\Nick]
+@="demo1"
+
+[HKEY_CLASSES_ROOT\\Tavlo\\Nick1\\Pass]
+@="0azawGaa"
 REG
 fi
 
-server=(build/tools/chatd/tavlo-chatd --listen 127.0.0.1 --port 4000 --config tools/chatd/demo.conf --demo-bots)
+server=("$prefix/bin/tavlo-chatd" --listen 127.0.0.1 --port 4000 --config tools/chatd/demo.conf --demo-bots)
 if [ -x "$prefix/bin/tavlo" ] || [ -x "$prefix/bin/tavlo-cli" ]; then
   "${server[@]}" 2>"$demo/chatd.log" </dev/null &
   server_pid=$!

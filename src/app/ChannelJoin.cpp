@@ -12,7 +12,6 @@
 namespace tavlo {
 namespace {
 
-constexpr int kErrorCaptionId = 302;
 constexpr int kGameNotInstalledId = 498;
 
 bool anyGameInstalled(const InstalledProducts& products)
@@ -94,7 +93,7 @@ void ChannelJoin::joinGameChannel(const std::string& channel, int gameType, int 
 void ChannelJoin::refuseGameJoin(int messageId, int gameType)
 {
     if (messageId != kGameNotInstalledId) {
-        context_.showMessage(messageId, kErrorCaptionId);
+        context_.showMessage(messageId, StringId::ErrorCaption);
         return;
     }
     const ProductRecord* game = context_.knownGames().find(gameType);
@@ -105,7 +104,7 @@ void ChannelJoin::refuseGameJoin(int messageId, int gameType)
     }
     char text[kMaxStringLength * 2];
     formatBounded(text, sizeof text, format.c_str(), game->displayName.c_str(), game->displayName.c_str());
-    context_.showMessageText(text, kErrorCaptionId);
+    context_.showMessageText(text, StringId::ErrorCaption);
 }
 
 void ChannelJoin::entered(const std::string& channel)

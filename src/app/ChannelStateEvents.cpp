@@ -6,8 +6,6 @@
 namespace tavlo {
 namespace {
 
-constexpr int kErrorCaptionId = 302;
-
 struct JoinRefusal {
     ServerEvent event;
     int textId;
@@ -51,7 +49,7 @@ EventOutcome handleChannelStateEvent(MainContext& context, ServerEvent event, st
 {
     for (const auto& refusal : kJoinRefusals) {
         if (refusal.event == event) {
-            context.showMessage(refusal.textId, kErrorCaptionId);
+            context.showMessage(refusal.textId, StringId::ErrorCaption);
             context.membership().joinFailed();
             return EventOutcome::Done;
         }

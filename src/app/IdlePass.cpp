@@ -4,6 +4,7 @@
 #include "app/MainContext.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/StringTable.h"
 #include "settings/RegistryKey.h"
 
 namespace tavlo {
@@ -59,8 +60,8 @@ bool IdlePass::storedNicknameExists()
 
 bool IdlePass::offerRegistration()
 {
-    const int answer = context_.messages().box(MessageOperations::text(kRegisterTextId),
-                                               MessageOperations::text(kRegisterCaptionId), MessageIcon::Question,
+    const int answer = context_.messages().box(stringOrStandIn(kRegisterTextId),
+                                               stringOrStandIn(kRegisterCaptionId), MessageIcon::Question,
                                                MessageButtons::YesNo);
     if (answer != DialogAnswer::Yes)
         return false;

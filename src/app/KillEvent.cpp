@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kKilledId = 358;
 constexpr int kTryAgainAfterId = 385;
-constexpr int kFatalCaptionId = 308;
 constexpr std::size_t kTimeTextSize = 81;
 
 // "KILLED <word> <ban time>": the third word onwards, or "0" when it is not a number.
@@ -57,7 +56,7 @@ EventOutcome handleKillEvent(MainContext& context, ServerEvent event, std::strin
             message += when;
     }
     context.output().appendMessage(ColourSlot::Info, message, false);
-    context.ui().messageBox(message, MessageOperations::text(kFatalCaptionId), MessageIcon::Stop, MessageButtons::Ok);
+    context.ui().messageBox(message, stringOrStandIn(StringId::FatalErrorCaption), MessageIcon::Stop, MessageButtons::Ok);
     context.postQuit(-1);
     return EventOutcome::Done;
 }

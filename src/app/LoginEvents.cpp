@@ -11,7 +11,6 @@
 namespace tavlo {
 namespace {
 
-constexpr int kErrorCaptionId = 302;
 constexpr int kNickDisabledId = 383;
 constexpr int kPasswordRejectedId = 371;
 
@@ -53,7 +52,7 @@ bool showWithAddress(MainContext& context, int textId, const std::string& addres
     }
     char text[512];
     std::snprintf(text, sizeof text, format.c_str(), address.c_str());
-    context.showMessageText(text, kErrorCaptionId);
+    context.showMessageText(text, StringId::ErrorCaption);
     return true;
 }
 
@@ -89,7 +88,7 @@ EventOutcome refuse(MainContext& context, ServerEvent event)
         break;
     default:
         context.disconnect();
-        context.showMessage(findText(kRefusals, std::size(kRefusals), event), kErrorCaptionId);
+        context.showMessage(findText(kRefusals, std::size(kRefusals), event), StringId::ErrorCaption);
         break;
     }
     if (!shown)

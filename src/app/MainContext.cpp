@@ -6,6 +6,7 @@
 #include "chatui/NameKey.h"
 #include "chatui/WindowTitle.h"
 #include "net/SocketNotification.h"
+#include "platform/StringTable.h"
 #include "settings/Configuration.h"
 #include "settings/DisplayFont.h"
 #include "settings/PreferencesRecord.h"
@@ -37,7 +38,7 @@ MainContext::MainContext(AppServices services)
       identity_(defaultLoginIdentity(services_.configuration)),
       errors_(*this),
       parser_(errors_, [this](std::string_view nick) { return users_.isSquelched(nick); }),
-      log_(services_.ui, MessageOperations::text(kProductTitleId)),
+      log_(services_.ui, stringOrStandIn(kProductTitleId)),
       output_(display_, filter_, log_),
       users_(squelch_, true),
       channels_([this](int number) { return knownGames_.mapAlias(number); }),

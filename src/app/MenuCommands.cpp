@@ -7,6 +7,7 @@
 #include "app/MainContext.h"
 #include "app/MainMenu.h"
 #include "chatui/MenuStates.h"
+#include "platform/StringTable.h"
 #include "settings/PreferencesDialog.h"
 #include "settings/PreferencesRecord.h"
 
@@ -49,9 +50,9 @@ MenuItemState MenuCommands::state(int commandId) const
     item.enabled = decided->enabled;
     item.checked = decided->checked;
     if (decided->textIds[0] != 0) {
-        item.text = MessageOperations::text(decided->textIds[0]);
+        item.text = stringOrStandIn(decided->textIds[0]);
         if (decided->textIds[1] != 0)
-            item.text += " " + MessageOperations::text(decided->textIds[1]);
+            item.text += " " + stringOrStandIn(decided->textIds[1]);
     }
     return item;
 }

@@ -7,12 +7,6 @@
 #include "platform/StringTable.h"
 
 namespace tavlo {
-namespace {
-
-// The caption of the missing-resources box cannot come from the table it reports on.
-constexpr const char* kPlainErrorCaption = "Error";
-
-}  // namespace
 
 MessageOperations::MessageOperations(Ui& ui, EventLoop& loop, ChatOutput& output, std::function<bool()> lobbyOpen,
                                      std::function<void(bool)> setDispatchSuspended)
@@ -24,27 +18,19 @@ MessageOperations::MessageOperations(Ui& ui, EventLoop& loop, ChatOutput& output
 {
 }
 
-std::string MessageOperations::text(int id)
-{
-    std::string out;
-    if (!loadString(id, out))
-        out = kInvalidStringText;
-    return out;
-}
-
 void MessageOperations::showMessage(int textId, int captionId)
 {
-    box(text(textId), text(captionId), MessageIcon::Exclamation);
+    box(stringOrStandIn(textId), stringOrStandIn(captionId), MessageIcon::Exclamation);
 }
 
 void MessageOperations::showMessageText(const std::string& message, int captionId)
 {
-    ui_.messageBox(message, text(captionId), MessageIcon::Exclamation, MessageButtons::Ok);
+    ui_.messageBox(message, stringOrStandIn(captionId), MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void MessageOperations::showNotice(int textId, int captionId)
 {
-    showNoticeText(text(textId), captionId);
+    showNoticeText(stringOrStandIn(textId), captionId);
 }
 
 void MessageOperations::showNoticeText(const std::string& message, int)
@@ -73,7 +59,7 @@ int MessageOperations::runHeld(const std::function<int()>& modal)
 
 void MessageOperations::stringResourcesMissing()
 {
-    ui_.messageBox(kStringResourcesMissingText, kPlainErrorCaption, MessageIcon::Exclamation, MessageButtons::Ok);
+    ui_.messageBox(kStringResourcesMissingText, kStringResourcesMissingCaption, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void MessageOperations::setStatus(int id)

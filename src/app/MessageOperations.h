@@ -40,9 +40,6 @@ public:
     // The box for a text missing where the caller formats its own.
     void stringResourcesMissing();
 
-    // The text of id, or the stand-in for a missing one.
-    static std::string text(int id);
-
     static constexpr int kRemember = -2;
     static constexpr int kRestore = -1;
 

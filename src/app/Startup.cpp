@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/MainContext.h"
+#include "platform/StringTable.h"
 #include "platform/Ui.h"
 #include "settings/PreferencesRecord.h"
 #include "settings/PreferencesRegistry.h"
@@ -11,15 +12,13 @@ namespace {
 
 constexpr int kOneInstanceId = 304;
 constexpr int kRegistryInErrorId = 466;
-constexpr int kErrorCaptionId = 302;
-constexpr int kFatalCaptionId = 308;
 constexpr const char* kClientKey = "SOFTWARE\\Quorvane\\Tavlo";
 constexpr const char* kInstallPathValue = "InstallPath";
 constexpr std::size_t kInstallPathSize = 256;
 
 void box(Ui& ui, int textId, int captionId)
 {
-    ui.messageBox(MessageOperations::text(textId), MessageOperations::text(captionId), MessageIcon::Exclamation,
+    ui.messageBox(stringOrStandIn(textId), stringOrStandIn(captionId), MessageIcon::Exclamation,
                   MessageButtons::Ok);
 }
 
@@ -29,14 +28,14 @@ StartupResult startUp(Ui& ui, const std::function<bool()>& previousInstance, Pre
 {
     StartupResult result;
     if (previousInstance && previousInstance()) {
-        box(ui, kOneInstanceId, kFatalCaptionId);
+        box(ui, kOneInstanceId, StringId::FatalErrorCaption);
         result.exitCode = 1;
         return result;
     }
     RegistryKey key;
     char path[kInstallPathSize] = {};
     if (!key.open(RegistryRoot::LocalMachine, kClientKey, true) || !key.readText(kInstallPathValue, path, sizeof path)) {
-        box(ui, kRegistryInErrorId, kErrorCaptionId);
+        box(ui, kRegistryInErrorId, StringId::ErrorCaption);
         result.exitCode = -1;
         return result;
     }
@@ -50,7 +49,7 @@ bool checkRunningCopy(MainContext& context)
 {
     if (!context.gameLink().anotherCopyRunning())
         return true;
-    context.showMessage(kOneInstanceId, kFatalCaptionId);
+    context.showMessage(kOneInstanceId, StringId::FatalErrorCaption);
     context.postQuit(-1);
     return false;
 }

@@ -3,11 +3,6 @@
 #include "app/MainContext.h"
 
 namespace tavlo {
-namespace {
-
-constexpr int kErrorCaptionId = 302;
-
-}  // namespace
 
 UserCommands::UserCommands(MainContext& context) : context_(context), actions_(context.users(), *this) {}
 
@@ -19,7 +14,7 @@ UserActionContext UserCommands::actionContext() const
 void UserCommands::finish(const UserActionResult& result)
 {
     for (const int id : result.messageIds)
-        context_.showMessage(id, kErrorCaptionId);
+        context_.showMessage(id, StringId::ErrorCaption);
     if (result.refreshNames)
         context_.requestNames();
 }

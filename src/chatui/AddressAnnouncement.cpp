@@ -1,9 +1,8 @@
 #include "chatui/AddressAnnouncement.h"
 
+#include "chatui/ErrorBox.h"
 #include "chatui/OwnEcho.h"
-#include "chatui/TargetList.h"
-#include "net/TextBounds.h"
-#include "platform/StringTable.h"
+#include "net/NicknameList.h"
 
 #include <vector>
 
@@ -11,17 +10,9 @@ namespace tavlo {
 
 namespace {
 
-constexpr int kErrorCaptionId = 302;
-constexpr int kTooManySelectedTextId = 313;
 constexpr int kSelectionUnreadableTextId = 314;
 constexpr int kNoneSelectedTextId = 319;
 constexpr int kInvalidAddressTextId = 341;
-
-std::string textOrStandIn(int id)
-{
-    std::string text;
-    return loadString(id, text) ? text : std::string(kInvalidStringText);
-}
 
 }  // namespace
 
@@ -32,8 +23,7 @@ AddressAnnouncement::AddressAnnouncement(Services services, AddressDetectors det
 
 void AddressAnnouncement::showError(int textId)
 {
-    services_.ui.messageBox(textOrStandIn(textId), textOrStandIn(kErrorCaptionId), MessageIcon::Exclamation,
-                            MessageButtons::Ok);
+    showErrorBox(services_.ui, textId);
 }
 
 void AddressAnnouncement::announceAddress()
@@ -65,16 +55,9 @@ bool AddressAnnouncement::selectionFits()
         showError(kNoneSelectedTextId);
         return false;
     }
-    if (selected <= kMaxTargets)
+    if (selected <= NicknameList::kMaxRecipients)
         return true;
-    std::string format;
-    if (!loadString(kTooManySelectedTextId, format)) {
-        services_.errors.stringResourcesMissing();
-        return false;
-    }
-    char message[kMaxStringLength + 16];
-    formatBounded(message, sizeof message, format.c_str(), static_cast<int>(kMaxTargets));
-    services_.ui.messageBox(message, textOrStandIn(kErrorCaptionId), MessageIcon::Exclamation, MessageButtons::Ok);
+    showTooManySelected(services_.ui, services_.errors);
     return false;
 }
 

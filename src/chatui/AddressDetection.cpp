@@ -1,11 +1,11 @@
 #include "chatui/AddressDetection.h"
 
+#include "platform/HostName.h"
 #include "platform/Sockets.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <unistd.h>
 
 namespace tavlo {
 
@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::size_t kAnswerLength = 4;
 constexpr std::size_t kMinAddressLength = 7;
-constexpr std::size_t kMaxHostNameLength = 64;
 
 // The four bytes of an address in network order, as dotted decimal.
 std::string dottedAddress(const void* networkOrder)
@@ -98,10 +97,8 @@ bool addressOfHost(const std::string& hostName, std::string& address)
 
 bool detectLocalAddress(std::string& address)
 {
-    char name[kMaxHostNameLength + 1] = {};
-    if (::gethostname(name, kMaxHostNameLength) != 0)
-        return false;
-    return addressOfHost(name, address);
+    const std::string name = localHostName();
+    return !name.empty() && addressOfHost(name, address);
 }
 
 AddressDetectors networkDetectors(EventLoop& loop, std::string host)

@@ -15,14 +15,6 @@ constexpr int kMenuLabel = 518;
 constexpr int kAllChannelsLabel = 520;
 constexpr std::size_t kMaxChannelNameLength = 80;
 
-std::string textOf(int id)
-{
-    std::string text;
-    if (!loadString(id, text))
-        text = kInvalidStringText;
-    return text;
-}
-
 int categoryIndex(int gameType)
 {
     const auto& categories = channelCategories();
@@ -53,26 +45,16 @@ std::string counterText(const char* format, int value)
 
 }  // namespace
 
-std::size_t ChannelList::Hash::operator()(std::string_view name) const noexcept
-{
-    return hashIgnoringCase(name);
-}
-
-bool ChannelList::Equal::operator()(std::string_view a, std::string_view b) const
-{
-    return equalsIgnoringCase(a, b);
-}
-
 ChannelList::ChannelList(std::function<int(int)> mapAlias)
     : mapAlias_(std::move(mapAlias)),
-      menuLabel_(textOf(kMenuLabel)),
-      allLabel_(textOf(kAllChannelsLabel)),
-      backText_(textOf(kBackToMenuText))
+      menuLabel_(stringOrStandIn(kMenuLabel)),
+      allLabel_(stringOrStandIn(kAllChannelsLabel)),
+      backText_(stringOrStandIn(kBackToMenuText))
 {
     const auto& categories = channelCategories();
     for (std::size_t i = 0; i < categories.size(); ++i) {
-        categoryTexts_[i] = textOf(categories[i].rowTextId);
-        categoryLabels_[i] = textOf(categories[i].labelTextId);
+        categoryTexts_[i] = stringOrStandIn(categories[i].rowTextId);
+        categoryLabels_[i] = stringOrStandIn(categories[i].labelTextId);
     }
 }
 
@@ -94,21 +76,21 @@ int ChannelList::knownGameType(int gameType) const
 
 const ChannelEntry* ChannelList::find(std::string_view channel) const
 {
-    auto found = byName_.find(bareName(channel));
-    return found == byName_.end() ? nullptr : &*found->second;
+    const EntryList::iterator* found = byName_.find(bareName(channel));
+    return found ? &**found : nullptr;
 }
 
 ChannelEntry& ChannelList::entryFor(std::string_view name, bool& created)
 {
-    auto found = byName_.find(name);
-    created = found == byName_.end();
+    const EntryList::iterator* found = byName_.find(name);
+    created = !found;
     if (!created)
-        return *found->second;
+        return **found;
     ChannelEntry& entry = entries_.emplace_back();
     entry.channelName = name;
     entry.bitmapId = channelBitmap(ProductSku::Tavlo);
     entry.gameType = ProductSku::Tavlo;
-    byName_.emplace(entry.channelName, std::prev(entries_.end()));
+    byName_.insert(std::prev(entries_.end()));
     return entry;
 }
 
@@ -124,7 +106,7 @@ void ChannelList::removeEntry(EntryList::iterator entry)
     }
     count(*entry, -1);
     forgetSelected(entry->channelName);
-    byName_.erase(byName_.find(std::string_view(entry->channelName)));
+    byName_.take(entry->channelName);
     entries_.erase(entry);
 }
 
@@ -198,6 +180,7 @@ void ChannelList::rebuildRows()
 void ChannelList::beginListing()
 {
     listing_ = true;
+    byName_.reserve(std::max(lastListed_, entries_.size()));
     for (ChannelEntry& entry : entries_)
         entry.stale = true;
     totalUsers_ = 0;
@@ -208,6 +191,7 @@ void ChannelList::beginListing()
 void ChannelList::endListing()
 {
     listing_ = false;
+    lastListed_ = static_cast<std::size_t>(channelCount_);
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         auto next = std::next(entry);
         if (entry->stale)
@@ -288,12 +272,12 @@ void ChannelList::userLeft(std::string_view channel)
 {
     // Counts cannot go below zero even when a leave outruns the listing that reset them.
     totalUsers_ = std::max(totalUsers_ - 1, 0);
-    auto found = byName_.find(bareName(channel));
-    if (found == byName_.end())
+    const EntryList::iterator* found = byName_.find(bareName(channel));
+    if (!found)
         return;
-    ChannelEntry& entry = *found->second;
+    ChannelEntry& entry = **found;
     if (entry.userCount <= 1) {
-        removeEntry(found->second);
+        removeEntry(*found);
         channelCount_ = std::max(channelCount_ - 1, 0);
     } else {
         count(entry, -1);
@@ -306,10 +290,10 @@ void ChannelList::userLeft(std::string_view channel)
 
 void ChannelList::setUserCount(std::string_view channel, int userCount)
 {
-    auto found = byName_.find(bareName(channel));
-    if (found == byName_.end())
+    const EntryList::iterator* found = byName_.find(bareName(channel));
+    if (!found)
         return;
-    ChannelEntry& entry = *found->second;
+    ChannelEntry& entry = **found;
     count(entry, -1);
     entry.userCount = std::max(userCount, 0);
     count(entry, +1);

@@ -2,6 +2,7 @@
 
 #include "chatui/ChannelCategories.h"
 #include "chatui/ChannelEntry.h"
+#include "chatui/NameKeyTable.h"
 #include "chatui/RowListener.h"
 #include "chatui/RowSequence.h"
 
@@ -11,7 +12,6 @@
 #include <list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tavlo {
@@ -90,20 +90,15 @@ public:
     const std::vector<std::string>& selectedChannels() const { return selected_; }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept;
-    };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
     struct CategoryCounts {
         int open = 0;
         int closed = 0;
         int players = 0;
     };
     using EntryList = std::list<ChannelEntry>;
+    struct NameOf {
+        std::string_view operator()(EntryList::iterator entry) const { return entry->channelName; }
+    };
 
     ChannelEntry& entryFor(std::string_view name, bool& created);
     void removeEntry(EntryList::iterator entry);
@@ -121,7 +116,7 @@ private:
     std::function<int(int)> mapAlias_;
     RowListener* listener_ = nullptr;
     EntryList entries_;
-    std::unordered_map<std::string, EntryList::iterator, Hash, Equal> byName_;
+    NameKeyTable<EntryList::iterator, NameOf> byName_;
     RowSequence rows_;
     std::array<CategoryCounts, 4> counts_{};
     std::array<std::string, 4> categoryTexts_;
@@ -131,6 +126,7 @@ private:
     int viewMode_ = ChannelListMode::Menu;
     int totalUsers_ = 0;
     int channelCount_ = 0;
+    std::size_t lastListed_ = 0;  // channels the previous listing brought
     int topRow_ = 0;
     bool listing_ = false;
 };

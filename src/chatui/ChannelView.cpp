@@ -1,7 +1,8 @@
 #include "chatui/ChannelView.h"
 
+#include "chatui/ErrorBox.h"
 #include "chatui/OwnEcho.h"
-#include "chatui/TargetList.h"
+#include "net/NicknameList.h"
 #include "net/TextBounds.h"
 #include "platform/StringTable.h"
 
@@ -12,12 +13,10 @@ namespace tavlo {
 
 namespace {
 
-constexpr int kErrorCaptionId = 302;
 constexpr int kNotConnectedTextId = 301;
 constexpr int kNotInChannelTextId = 303;
 constexpr int kActionCaptionId = 311;
 constexpr int kActionPromptId = 312;
-constexpr int kTooManySelectedTextId = 313;
 constexpr int kSelectionUnreadableTextId = 314;
 constexpr int kPausedNoticeId = 456;
 constexpr int kNoLongerInChannelTextId = 509;
@@ -27,12 +26,6 @@ bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 
 // The text as one line: every CR and LF becomes a space.
 void flattenLineEnds(std::string& text) { std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' '); }
-
-std::string textOrStandIn(int id)
-{
-    std::string text;
-    return loadString(id, text) ? text : std::string(kInvalidStringText);
-}
 
 }  // namespace
 
@@ -53,8 +46,7 @@ void ChannelView::setInput(std::string text)
 
 void ChannelView::showError(int textId)
 {
-    ui_.messageBox(textOrStandIn(textId), textOrStandIn(kErrorCaptionId), MessageIcon::Exclamation,
-                   MessageButtons::Ok);
+    showErrorBox(ui_, textId);
 }
 
 void ChannelView::pause()
@@ -117,15 +109,8 @@ void ChannelView::sendToSelection(const std::string& text)
             output_.appendMessage(ColourSlot::Own, formatOwnMessage(session_.nickname(), text), true);
         return;
     }
-    if (selected > kMaxTargets) {
-        std::string format;
-        if (!loadString(kTooManySelectedTextId, format)) {
-            errors_.stringResourcesMissing();
-            return;
-        }
-        char message[256];
-        formatBounded(message, sizeof message, format.c_str(), static_cast<int>(kMaxTargets));
-        ui_.messageBox(message, textOrStandIn(kErrorCaptionId), MessageIcon::Exclamation, MessageButtons::Ok);
+    if (selected > NicknameList::kMaxRecipients) {
+        showTooManySelected(ui_, errors_);
         return;
     }
     std::vector<std::string> names;
@@ -198,7 +183,7 @@ void ChannelView::reportLog(ChannelLog::Result result)
         const std::string path = output_.log().path();
         std::string message(format.size() + path.size() + 1, '\0');
         message.resize(formatBounded(message.data(), message.size(), format.c_str(), path.c_str()));
-        ui_.messageBox(message, textOrStandIn(kErrorCaptionId), MessageIcon::Exclamation, MessageButtons::Ok);
+        showErrorBox(ui_, message);
     }
 }
 

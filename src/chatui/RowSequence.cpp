@@ -1,5 +1,7 @@
 #include "chatui/RowSequence.h"
 
+#include <bit>
+
 namespace tavlo {
 
 RowNode* RowSequence::at(std::size_t index) const
@@ -131,43 +133,36 @@ void RowSequence::clear()
     root_ = nullptr;
 }
 
-void RowSequence::assign(const std::vector<RowNode*>& nodes)
+// A priority for a node at `depth` of a balanced tree `height` levels deep: each level gets its
+// own band, highest at the root, about where that level's priorities would fall had every node
+// drawn one at random. The heap order holds, and later insertions, which do draw at random,
+// keep the tree about as balanced as random priorities would.
+std::uint32_t RowSequence::levelPriority(unsigned depth, unsigned height)
+{
+    const std::uint64_t width = std::uint64_t{1} << (32 - height + depth);
+    return static_cast<std::uint32_t>((std::uint64_t{1} << 32) - 2 * width + nextPriority() % width);
+}
+
+// The balanced tree of the next `count` nodes, built in order: each node is visited once.
+RowNode* RowSequence::build(std::size_t count, unsigned depth, unsigned height, const std::function<RowNode*()>& next)
+{
+    if (count == 0)
+        return nullptr;
+    const std::size_t leftCount = count / 2;
+    RowNode* left = build(leftCount, depth + 1, height, next);
+    RowNode* node = next();
+    node->left = left;
+    node->right = build(count - leftCount - 1, depth + 1, height, next);
+    node->parent = nullptr;
+    node->priority = levelPriority(depth, height);
+    update(node);
+    return node;
+}
+
+void RowSequence::assign(std::size_t count, const std::function<RowNode*()>& next)
 {
     clear();
-    // The tree whose in-order walk is `nodes` and whose priorities form a heap, built along its
-    // right spine; sizes and parents are filled in afterwards, children before parents.
-    std::vector<RowNode*> spine;
-    for (RowNode* node : nodes) {
-        node->left = node->right = node->parent = nullptr;
-        node->priority = nextPriority();
-        RowNode* lastPopped = nullptr;
-        while (!spine.empty() && spine.back()->priority < node->priority) {
-            lastPopped = spine.back();
-            spine.pop_back();
-        }
-        node->left = lastPopped;
-        if (!spine.empty())
-            spine.back()->right = node;
-        spine.push_back(node);
-    }
-    if (spine.empty())
-        return;
-    root_ = spine.front();
-    std::vector<std::pair<RowNode*, bool>> pending{{root_, false}};
-    while (!pending.empty()) {
-        auto [node, childrenDone] = pending.back();
-        pending.pop_back();
-        if (childrenDone) {
-            update(node);
-            continue;
-        }
-        pending.push_back({node, true});
-        if (node->left)
-            pending.push_back({node->left, false});
-        if (node->right)
-            pending.push_back({node->right, false});
-    }
-    root_->parent = nullptr;
+    root_ = build(count, 0, static_cast<unsigned>(std::bit_width(count)), next);
 }
 
 void RowSequence::collect(std::vector<RowNode*>& nodes) const

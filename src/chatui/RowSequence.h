@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tavlo {
@@ -29,8 +30,8 @@ public:
     void erase(RowNode* node);
     // Detaches every node (they stay owned by their list).
     void clear();
-    // Replaces the rows by `nodes`, in that order, in linear time.
-    void assign(const std::vector<RowNode*>& nodes);
+    // Replaces the rows by the `count` nodes `next` gives, in that order, in linear time.
+    void assign(std::size_t count, const std::function<RowNode*()>& next);
     // Appends the rows, in order, to `nodes`.
     void collect(std::vector<RowNode*>& nodes) const;
 
@@ -56,6 +57,8 @@ private:
     static RowNode* merge(RowNode* a, RowNode* b);
     static void split(RowNode* node, std::size_t count, RowNode*& first, RowNode*& rest);
     std::uint32_t nextPriority();
+    std::uint32_t levelPriority(unsigned depth, unsigned height);
+    RowNode* build(std::size_t count, unsigned depth, unsigned height, const std::function<RowNode*()>& next);
 
     RowNode* root_ = nullptr;
     std::uint32_t seed_ = 2463534242u;

@@ -44,27 +44,43 @@ int compareRows(const UserEntry& row, std::string_view key)
 }
 
 // Sorts rows [listed, end) and merges them with the sorted rows before. The sort works on
-// copies of the keys' first bytes so that it does not visit every entry at every comparison.
+// compact copies of the keys' first bytes so that it does not visit every entry at every
+// comparison; the rows then take their places by following the permutation's cycles.
 void sortRows(std::vector<RowNode*>& rows, std::size_t listed)
 {
     struct Keyed {
-        std::array<std::uint64_t, 2> prefix;
-        RowNode* node;
+        std::uint64_t high;
+        std::uint32_t low;
+        std::uint32_t index;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(rows.size());
-    for (RowNode* node : rows)
-        keyed.push_back({foldedPrefix(DisplayKey(*asEntry(node)).view()), node});
-    auto before = [](const Keyed& a, const Keyed& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return compareRows(*asEntry(a.node), DisplayKey(*asEntry(b.node)).view()) < 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto prefix = foldedPrefix(DisplayKey(*asEntry(rows[i])).view());
+        keyed.push_back({prefix[0], static_cast<std::uint32_t>(prefix[1] >> 32), static_cast<std::uint32_t>(i)});
+    }
+    auto before = [&rows](const Keyed& a, const Keyed& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        return compareRows(*asEntry(rows[a.index]), DisplayKey(*asEntry(rows[b.index])).view()) < 0;
     };
     const auto middle = keyed.begin() + static_cast<std::ptrdiff_t>(listed);
     std::sort(middle, keyed.end(), before);
     std::inplace_merge(keyed.begin(), middle, keyed.end(), before);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = keyed[i].node;
+    for (std::size_t start = 0; start < keyed.size(); ++start) {
+        RowNode* const first = rows[start];
+        std::size_t at = start;
+        while (keyed[at].index != start) {
+            const std::size_t from = keyed[at].index;
+            rows[at] = rows[from];
+            keyed[at].index = static_cast<std::uint32_t>(at);
+            at = from;
+        }
+        rows[at] = first;
+        keyed[at].index = static_cast<std::uint32_t>(at);
+    }
 }
 
 std::string_view withoutMark(std::string_view name)
@@ -81,36 +97,6 @@ std::size_t subEntryCount(const UserEntry& entry)
 
 }  // namespace
 
-std::size_t UserList::Hash::operator()(std::string_view name) const
-{
-    return hashIgnoringCase(nickKey(name));
-}
-
-std::size_t UserList::Hash::operator()(const std::unique_ptr<UserEntry>& entry) const
-{
-    return (*this)(entry->name);
-}
-
-bool UserList::Equal::operator()(std::string_view a, std::string_view b) const
-{
-    return sameName(a, b);
-}
-
-bool UserList::Equal::operator()(std::string_view a, const std::unique_ptr<UserEntry>& b) const
-{
-    return sameName(a, b->name);
-}
-
-bool UserList::Equal::operator()(const std::unique_ptr<UserEntry>& a, std::string_view b) const
-{
-    return sameName(a->name, b);
-}
-
-bool UserList::Equal::operator()(const std::unique_ptr<UserEntry>& a, const std::unique_ptr<UserEntry>& b) const
-{
-    return sameName(a->name, b->name);
-}
-
 UserList::UserList(SquelchList& squelchList, bool insertSorted)
     : squelchList_(squelchList), insertSorted_(insertSorted)
 {
@@ -118,8 +104,8 @@ UserList::UserList(SquelchList& squelchList, bool insertSorted)
 
 UserEntry* UserList::findEntry(std::string_view name) const
 {
-    auto found = entries_.find(name);
-    return found == entries_.end() ? nullptr : found->get();
+    const std::unique_ptr<UserEntry>* found = entries_.find(nickKey(name));
+    return found ? found->get() : nullptr;
 }
 
 const UserEntry* UserList::find(std::string_view name) const
@@ -181,6 +167,7 @@ void UserList::insertBlock(UserEntry& entry, std::size_t index)
     if (listener_)
         listener_->beginInsertRows(static_cast<int>(index), static_cast<int>(index + count - 1));
     rows_.insert(index, &entry);
+    ++entriesInRows_;
     for (std::size_t i = 1; i < count; ++i)
         rows_.insert(index + i, entry.extras->subEntries[i - 1].get());
     if (listener_)
@@ -196,6 +183,7 @@ void UserList::removeBlock(UserEntry& entry)
     if (listener_)
         listener_->beginRemoveRows(static_cast<int>(first), static_cast<int>(first + count - 1));
     rows_.erase(&entry);
+    --entriesInRows_;
     for (std::size_t i = 1; i < count; ++i)
         rows_.erase(entry.extras->subEntries[i - 1].get());
     if (listener_)
@@ -242,8 +230,7 @@ bool UserList::addUser(std::string_view nameWithPrefix)
     if (!entry) {
         auto created = std::make_unique<UserEntry>();
         created->name = name;
-        entry = created.get();
-        entries_.insert(std::move(created));
+        entry = entries_.insert(std::move(created)).get();
     }
     std::uint8_t flags = 0;
     if (nameWithPrefix.front() == '@')
@@ -272,7 +259,7 @@ void UserList::deleteEntry(UserEntry& entry)
     removeBlock(entry);
     forgetSelection(entry);
     setFlags(entry, 0);
-    entries_.erase(entries_.find(std::string_view(entry.name)));
+    entries_.take(nickKey(entry.name));
 }
 
 bool UserList::removeUser(std::string_view name, bool notify)
@@ -295,9 +282,9 @@ bool UserList::renameUser(std::string_view oldName, std::string_view newName)
         return false;
     if (UserEntry* other = findEntry(name); other && other != entry)
         deleteEntry(*other);
-    auto node = entries_.extract(entries_.find(std::string_view(entry->name)));
+    auto owned = entries_.take(nickKey(entry->name));
     entry->name = name;
-    entries_.insert(std::move(node));
+    entries_.insert(std::move(owned));
     std::uint8_t flags = entry->flags & (UserFlag::Operator | UserFlag::Voice);
     if (squelchList_.contains(entry->name))
         flags |= UserFlag::Squelched;
@@ -335,10 +322,13 @@ void UserList::clear(bool keepEntries)
     if (listener_)
         listener_->beginReset();
     rows_.clear();
+    entriesInRows_ = 0;
     for (UserEntry* entry : refilled_)
         entry->waitsForRow = false;
     refilled_.clear();
     refilling_ = keepEntries;
+    if (keepEntries)
+        refilled_.reserve(entries_.size());
     if (!keepEntries) {
         entries_.clear();
         selected_.clear();
@@ -352,27 +342,36 @@ void UserList::clear(bool keepEntries)
 void UserList::placeRefilled()
 {
     std::vector<RowNode*> order;
+    order.reserve(entriesInRows_ + refilled_.size());
     rows_.collect(order);
     std::erase_if(order, [](RowNode* node) { return asEntry(node)->isSubEntry(); });
     const std::size_t listed = order.size();
-    for (UserEntry* entry : refilled_) {
+    order.insert(order.end(), refilled_.begin(), refilled_.end());
+    refilled_ = {};
+    std::size_t rowCount = order.size();
+    for (RowNode* node : order) {
+        UserEntry* entry = asEntry(node);
         entry->waitsForRow = false;
-        order.push_back(entry);
+        rowCount += subEntryCount(*entry);
     }
-    refilled_.clear();
     if (insertSorted_)
         sortRows(order, listed);
-    std::vector<RowNode*> rows;
-    rows.reserve(order.size());
-    for (RowNode* node : order) {
-        rows.push_back(node);
-        if (const UserEntry* entry = asEntry(node); entry->extras)
-            for (const auto& sub : entry->extras->subEntries)
-                rows.push_back(sub.get());
-    }
+    // Each entry's row, then its sub-entries' rows.
+    std::size_t block = 0;
+    std::size_t part = 0;
+    auto nextRow = [&]() -> RowNode* {
+        UserEntry* entry = asEntry(order[block]);
+        RowNode* row = part == 0 ? entry : entry->extras->subEntries[part - 1].get();
+        if (++part > subEntryCount(*entry)) {
+            ++block;
+            part = 0;
+        }
+        return row;
+    };
     if (listener_)
         listener_->beginReset();
-    rows_.assign(rows);
+    rows_.assign(rowCount, nextRow);
+    entriesInRows_ = order.size();
     if (listener_)
         listener_->endReset();
 }
@@ -383,13 +382,16 @@ void UserList::removeUnlisted()
         refilling_ = false;
         placeRefilled();
     }
-    std::vector<std::string> gone;
-    for (const auto& entry : entries_)
+    if (entriesInRows_ == entries_.size())
+        return;
+    std::vector<UserEntry*> gone;
+    entries_.forEach([&](const std::unique_ptr<UserEntry>& entry) {
         if (!entry->inRows())
-            gone.push_back(entry->name);
+            gone.push_back(entry.get());
+    });
     const bool hadSelection = !selected_.empty();
-    for (const auto& name : gone)
-        deleteEntry(*findEntry(name));
+    for (UserEntry* entry : gone)
+        deleteEntry(*entry);
     if (hadSelection && selected_.empty() && host_)
         host_->selectionEmptied();
 }
@@ -546,9 +548,10 @@ std::vector<std::string> UserList::topLevelNames() const
     for (std::size_t row = 0; row < rows_.size(); ++row)
         if (const UserEntry* entry = asEntry(rows_.at(row)); !entry->isSubEntry())
             names.push_back(entry->name);
-    for (const auto& entry : entries_)
+    entries_.forEach([&](const std::unique_ptr<UserEntry>& entry) {
         if (!entry->inRows())
             names.push_back(entry->name);
+    });
     return names;
 }
 
@@ -557,23 +560,18 @@ std::string UserList::firstOperator() const
     for (std::size_t row = 0; row < rows_.size(); ++row)
         if (const UserEntry* entry = asEntry(rows_.at(row)); entry->isOperator())
             return entry->name;
-    for (const auto& entry : entries_)
-        if (entry->isOperator())
-            return entry->name;
-    return {};
+    const std::unique_ptr<UserEntry>* found =
+        entries_.findIf([](const std::unique_ptr<UserEntry>& entry) { return entry->isOperator(); });
+    return found ? (*found)->name : std::string();
 }
 
 bool UserList::hasBitmap(int bitmapId) const
 {
-    for (const auto& entry : entries_) {
-        if (entry->bitmapId == bitmapId)
-            return true;
-        if (entry->extras)
-            for (const auto& sub : entry->extras->subEntries)
-                if (sub->bitmapId == bitmapId)
-                    return true;
-    }
-    return false;
+    const auto shows = [bitmapId](const std::unique_ptr<UserEntry>& entry) { return entry->bitmapId == bitmapId; };
+    return entries_.findIf([&](const std::unique_ptr<UserEntry>& entry) {
+        return shows(entry) ||
+               (entry->extras && std::any_of(entry->extras->subEntries.begin(), entry->extras->subEntries.end(), shows));
+    }) != nullptr;
 }
 
 int UserList::bitmapOf(std::string_view name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chatui/NameKeyTable.h"
 #include "chatui/RowListener.h"
 #include "chatui/RowSequence.h"
 #include "chatui/SquelchList.h"
@@ -11,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace tavlo {
@@ -90,18 +90,8 @@ public:
     bool setShortText(std::string_view name, std::string_view text);
 
 private:
-    // Not noexcept, so that the table keeps each entry's hash rather than rereading names.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const;
-        std::size_t operator()(const std::unique_ptr<UserEntry>& entry) const;
-    };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
-        bool operator()(std::string_view a, const std::unique_ptr<UserEntry>& b) const;
-        bool operator()(const std::unique_ptr<UserEntry>& a, std::string_view b) const;
-        bool operator()(const std::unique_ptr<UserEntry>& a, const std::unique_ptr<UserEntry>& b) const;
+    struct KeyOf {
+        std::string_view operator()(const std::unique_ptr<UserEntry>& entry) const { return nickKey(entry->name); }
     };
 
     UserEntry* findEntry(std::string_view name) const;
@@ -122,10 +112,11 @@ private:
     const bool insertSorted_;
     RowListener* listener_ = nullptr;
     UserListHost* host_ = nullptr;
-    std::unordered_set<std::unique_ptr<UserEntry>, Hash, Equal> entries_;
+    NameKeyTable<std::unique_ptr<UserEntry>, KeyOf> entries_;
     RowSequence rows_;
     std::vector<UserEntry*> selected_;
     std::vector<UserEntry*> refilled_;
+    std::size_t entriesInRows_ = 0;  // entries (not sub-entries) that have rows
     bool refilling_ = false;
     std::string lastClicked_;
     int operatorCount_ = 0;

@@ -1,5 +1,6 @@
 #include "cli/CliOutput.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tavlo {
@@ -22,15 +23,15 @@ std::string CliOutput::escape(std::string_view text)
         text.remove_suffix(1);
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out += "\\n";
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out.push_back(c);
-        }
+    while (!text.empty()) {
+        const auto stop = std::find_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+        const auto end = static_cast<std::size_t>(stop - text.begin());
+        out.append(text.substr(0, end));
+        if (end == text.size())
+            break;
+        out += "\\n";
+        const bool pair = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (pair ? 2 : 1));
     }
     return out;
 }

@@ -1,6 +1,6 @@
 #include "gui/QtUi.h"
 
-#include "gui/dialogs/FontMapping.h"
+#include "gui/FontMapping.h"
 #include "gui/display/ByteText.h"
 #include "net/TextBounds.h"
 

@@ -9,9 +9,6 @@
 namespace tavlo {
 namespace {
 
-// The caption of the missing-resources box cannot come from the string table it reports on.
-constexpr const char* kPlainErrorCaption = "Error";
-
 struct SocketErrorText {
     std::initializer_list<int> codes;
     int stringId;
@@ -30,14 +27,6 @@ const SocketErrorText kRecoverableSocketErrors[] = {
 
 }  // namespace
 
-std::string ErrorReporter::textOf(int id)
-{
-    std::string text;
-    if (!loadString(id, text))
-        text = kInvalidStringText;
-    return text;
-}
-
 void ErrorReporter::reportSocketError(int code)
 {
     host_.setQuitting();
@@ -46,7 +35,7 @@ void ErrorReporter::reportSocketError(int code)
     for (const auto& entry : kRecoverableSocketErrors) {
         for (int listed : entry.codes) {
             if (listed == code) {
-                host_.showMessageBox(textOf(entry.stringId), textOf(StringId::ErrorCaption), MessageIcon::Exclamation);
+                showError(stringOrStandIn(entry.stringId));
                 host_.disconnect();
                 return;
             }
@@ -59,7 +48,7 @@ void ErrorReporter::reportSocketError(int code)
     }
     char text[256];
     std::snprintf(text, sizeof text, format.c_str(), code);
-    host_.showMessageBox(text, textOf(StringId::ErrorCaption), MessageIcon::Exclamation);
+    showError(text);
     host_.closeMainWindow(1);
 }
 
@@ -67,19 +56,24 @@ void ErrorReporter::fatalError(int stringId)
 {
     host_.stopConnectionTimers();
     host_.setQuitting();
-    host_.showMessageBox(textOf(stringId), textOf(StringId::FatalErrorCaption), MessageIcon::Stop);
+    host_.showMessageBox(stringOrStandIn(stringId), stringOrStandIn(StringId::FatalErrorCaption), MessageIcon::Stop);
     host_.closeMainWindow(1);
+}
+
+void ErrorReporter::showError(const std::string& text)
+{
+    host_.showMessageBox(text, stringOrStandIn(StringId::ErrorCaption), MessageIcon::Exclamation);
 }
 
 void ErrorReporter::stringResourcesMissing()
 {
-    host_.showMessageBox(kStringResourcesMissingText, kPlainErrorCaption, MessageIcon::Exclamation);
+    host_.showMessageBox(kStringResourcesMissingText, kStringResourcesMissingCaption, MessageIcon::Exclamation);
 }
 
 void ErrorReporter::errorAndQuit(int stringId, int exitCode)
 {
     host_.setQuitting();
-    host_.showMessageBox(textOf(stringId), textOf(StringId::ErrorCaption), MessageIcon::Exclamation);
+    showError(stringOrStandIn(stringId));
     host_.postQuit(exitCode);
 }
 

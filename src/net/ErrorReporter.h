@@ -30,8 +30,8 @@ public:
     void errorAndQuit(int stringId, int exitCode);
 
 private:
-    // The text of id, or the stand-in for a missing one.
-    static std::string textOf(int id);
+    // A box with text and the "Error" caption of the table.
+    void showError(const std::string& text);
 
     ReporterHost& host_;
 };

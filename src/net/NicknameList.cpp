@@ -11,6 +11,18 @@ constexpr int kTooManyPeopleText = 313;
 
 }  // namespace
 
+std::string targetList(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names) {
+        if (!list.empty())
+            list += ',';
+        const bool marked = !name.empty() && (name[0] == '@' || name[0] == '+');
+        list.append(name, marked ? 1 : 0);
+    }
+    return list;
+}
+
 NicknameList::Result NicknameList::join(const std::vector<std::string>& selected, std::string& out)
 {
     out.clear();
@@ -18,12 +30,7 @@ NicknameList::Result NicknameList::join(const std::vector<std::string>& selected
         return Result::none;
     if (selected.size() > kMaxRecipients)
         return Result::tooMany;
-    for (const std::string& name : selected) {
-        if (!out.empty())
-            out += ',';
-        const bool marked = !name.empty() && (name[0] == '@' || name[0] == '+');
-        out.append(name, marked ? 1 : 0);
-    }
+    out = targetList(selected);
     return Result::ok;
 }
 

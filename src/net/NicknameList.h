@@ -6,6 +6,9 @@
 
 namespace tavlo {
 
+// The names joined with ',' and each without its '@' or '+' mark, however many there are.
+std::string targetList(const std::vector<std::string>& names);
+
 // Recipients of a private message or an address announcement, as the server takes them:
 // at most kMaxRecipients names joined with ',' and each without its '@' or '+' mark.
 class NicknameList {

@@ -1,6 +1,7 @@
 #include "net/ErrorReporter.h"
 #include "net/ServerConnection.h"
 #include "net/TextBounds.h"
+#include "platform/BuildVersion.h"
 
 #include <climits>
 #include <cstdarg>
@@ -145,6 +146,9 @@ bool ServerConnection::makeOperator(const char* nickname)
     return sendCommand(kJoinFailed, "mode %.*s +o %.*s\r\n", lineLength(channel_.c_str()), channel_.c_str(),
                        lineLength(nickname), nickname);
 }
+
+static_assert(ServerConnection::kClientProtocolVersion == BuildVersion::Number,
+              "the login states the product version of the build");
 
 bool ServerConnection::clientVersion() { return sendCommand(kActionFailed, "CVERS %d\r\n", kClientProtocolVersion); }
 

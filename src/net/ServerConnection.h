@@ -39,6 +39,7 @@ class ServerConnection {
 public:
     static constexpr std::size_t kMaxIdentityLength = 80;
     static constexpr std::size_t kOutLineSize = 513;
+    // The version the login states: the product version without its point.
     static constexpr int kClientProtocolVersion = 3300;
     static constexpr int kSendFailed = 65;
 

@@ -28,15 +28,6 @@ bool isAbsolute(const std::string& path)
     return !path.empty() && path[0] == kSeparator;
 }
 
-std::string homeDirectory()
-{
-    std::string home = environmentValue("HOME");
-    if (isAbsolute(home))
-        return home;
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry && entry->pw_dir ? entry->pw_dir : "/";
-}
-
 // A folder only we can enter, made when missing; refuses one that someone else owns or can read.
 bool ensurePrivateDirectory(const std::string& path)
 {
@@ -114,12 +105,26 @@ bool isPlainFileName(const std::string& name)
            && name.find('\0') == std::string::npos;
 }
 
-std::string configHome()
+std::string homeDirectory()
 {
-    const std::string configured = environmentValue("XDG_CONFIG_HOME");
+    std::string home = environmentValue("HOME");
+    if (isAbsolute(home))
+        return home;
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "/";
+}
+
+std::string userDirectory(const char* variable, const std::string& underHome)
+{
+    const std::string configured = environmentValue(variable);
     if (isAbsolute(configured))
         return configured;
-    return joinPath(homeDirectory(), ".config");
+    return joinPath(homeDirectory(), underHome);
+}
+
+std::string configHome()
+{
+    return userDirectory("XDG_CONFIG_HOME", ".config");
 }
 
 std::string runtimeDirectory()
@@ -131,13 +136,18 @@ std::string runtimeDirectory()
     return ensurePrivateDirectory(fallback) ? fallback : "";
 }
 
-std::string executableDirectory()
+std::string executablePath()
 {
     char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0)
-        return "";
-    return directoryOf(std::string(buffer, static_cast<std::size_t>(length)));
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+        return {};
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+std::string executableDirectory()
+{
+    return directoryOf(executablePath());
 }
 
 bool fileExists(const std::string& path)

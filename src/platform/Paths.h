@@ -18,12 +18,18 @@ std::string fileNameOf(const std::string& path);
 // Whether `name` is a plain file name that stays inside its folder (no separators, not "." or "..").
 bool isPlainFileName(const std::string& name);
 
+// $HOME when it is absolute, else the account's home folder ("/" when there is none).
+std::string homeDirectory();
+// The folder the variable names when its value is absolute, else `underHome` in the home folder
+// (the rule of the desktop's per-user folder variables).
+std::string userDirectory(const char* variable, const std::string& underHome);
 // $XDG_CONFIG_HOME or ~/.config; $XDG_RUNTIME_DIR or a private folder under /tmp (made when
 // missing; "" when that name is taken by a folder that is not ours alone). Relative values of
 // the variables are ignored.
 std::string configHome();
 std::string runtimeDirectory();
-// The folder of the running program's executable.
+// The running program's executable file and its folder ("" when they cannot be read).
+std::string executablePath();
 std::string executableDirectory();
 
 // Exists and is not a folder.

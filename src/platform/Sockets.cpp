@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -143,7 +144,7 @@ int TcpSocket::create()
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0)
         return setError(lastSocketError());
-    applySendTimeout();
+    applyOptions();
     return setError(SocketError::None);
 }
 
@@ -281,6 +282,16 @@ void TcpSocket::setSendTimeout(Millis timeoutMs)
     applySendTimeout();
 }
 
+void TcpSocket::applyOptions()
+{
+    if (fd_ < 0)
+        return;
+    // The chat lines are short and each waits for its answer: sent at once, not coalesced.
+    const int on = 1;
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    applySendTimeout();
+}
+
 void TcpSocket::applySendTimeout()
 {
     if (fd_ < 0)
@@ -297,7 +308,7 @@ void TcpSocket::adopt(int fd)
 {
     close();
     fd_ = fd;
-    applySendTimeout();
+    applyOptions();
 }
 
 int listenTcp(const std::string& address, std::uint16_t port, int backlog)

@@ -97,6 +97,8 @@ private:
     void arm();
     void disarm();
     void onReady();
+    // No delay for small writes, and the send time-out.
+    void applyOptions();
     void applySendTimeout();
     int setError(int error);
 

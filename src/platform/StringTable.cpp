@@ -111,4 +111,12 @@ bool loadString(int id, std::string& out)
     return table.find(id, out);
 }
 
+std::string stringOrStandIn(int id)
+{
+    std::string text;
+    if (!loadString(id, text))
+        text = kInvalidStringText;
+    return text;
+}
+
 }  // namespace tavlo

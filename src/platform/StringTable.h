@@ -14,6 +14,11 @@ bool loadString(int id, std::string& out);
 // The stand-in texts the message operations and the reporters use when a text is missing.
 inline constexpr const char* kInvalidStringText = "Invalid string in string table";
 inline constexpr const char* kStringResourcesMissingText = "String Resources not available";
+// The caption of the missing-resources box: it cannot come from the table it reports on.
+inline constexpr const char* kStringResourcesMissingCaption = "Error";
+
+// The text of id, or kInvalidStringText when the table has none.
+std::string stringOrStandIn(int id);
 
 // The longest text the table hands out: the client reads its texts into 255-byte buffers.
 inline constexpr std::size_t kMaxStringLength = 254;

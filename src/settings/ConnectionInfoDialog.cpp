@@ -1,5 +1,6 @@
 #include "settings/ConnectionInfoDialog.h"
 
+#include "net/ErrorReporter.h"
 #include "net/PasswordEncoding.h"
 #include "platform/StringTable.h"
 
@@ -9,19 +10,10 @@
 namespace tavlo {
 namespace {
 
-constexpr int kErrorCaptionId = 302;
 constexpr int kInvalidNicknameId = 338;
 constexpr int kHelpTopicId = 461;
 constexpr int kPlaceholderFormatId = 528;  // "NickName%d"
 constexpr int kGuestId = 529;
-
-std::string tableText(int id)
-{
-    std::string text;
-    if (!loadString(id, text))
-        text = kInvalidStringText;
-    return text;
-}
 
 }  // namespace
 
@@ -44,8 +36,8 @@ bool ConnectionInfoDialog::chooseIdentity(ConnectionInfoView& view, LoginIdentit
             chosen = true;
             break;
         }
-        ui_.messageBox(tableText(kInvalidNicknameId), tableText(kErrorCaptionId), MessageIcon::Exclamation,
-                       MessageButtons::Ok);
+        ui_.messageBox(stringOrStandIn(kInvalidNicknameId), stringOrStandIn(StringId::ErrorCaption),
+                       MessageIcon::Exclamation, MessageButtons::Ok);
     }
     identity_ = nullptr;
     return chosen;
@@ -65,7 +57,7 @@ void ConnectionInfoDialog::open(LoginIdentity& identity)
             continue;
         entries_.push_back(stored.nickname.empty() ? placeholder(slot) : stored.nickname);
     }
-    entries_.push_back(tableText(kGuestId));
+    entries_.push_back(stringOrStandIn(kGuestId));
     showSelection();
 }
 
@@ -110,13 +102,7 @@ int ConnectionInfoDialog::ok()
 
 bool ConnectionInfoDialog::help()
 {
-    std::string topic;
-    if (!loadString(kHelpTopicId, topic)) {
-        ui_.messageBox(kStringResourcesMissingText, tableText(kErrorCaptionId), MessageIcon::Exclamation,
-                       MessageButtons::Ok);
-        return false;
-    }
-    return openHelp_ && openHelp_(kHelpFileName, topic);
+    return openHelpTopic(kHelpTopicId, ui_, openHelp_);
 }
 
 std::string ConnectionInfoDialog::placeholder(int slot) const

@@ -1,13 +1,11 @@
 #include "settings/PreferencesDialog.h"
 
-#include "platform/StringTable.h"
 #include "settings/DisplayFont.h"
 
 namespace tavlo {
 namespace {
 
 constexpr int kHelpTopicString = 1000;
-constexpr const char* kErrorCaption = "Error";
 
 }  // namespace
 
@@ -39,12 +37,7 @@ void PreferencesDialog::accept()
 
 bool PreferencesDialog::help()
 {
-    std::string topic;
-    if (!loadString(kHelpTopicString, topic)) {
-        ui_.messageBox(kStringResourcesMissingText, kErrorCaption, MessageIcon::Exclamation, MessageButtons::Ok);
-        return false;
-    }
-    return openHelp_ && openHelp_(kHelpFileName, topic);
+    return openHelpTopic(kHelpTopicString, ui_, openHelp_);
 }
 
 }  // namespace tavlo

@@ -1,3 +1,4 @@
+#include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/RegistryStore.h"
 #include "platform/StringTable.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
     context.windowsDirectory = windowsDirectory();
     context.applicationsDirectory = applicationsDirectory();
     context.homeDirectory = homeDirectory();
-    context.ownExecutable = ownExecutablePath();
+    context.ownExecutable = executablePath();
     context.versionNumber = kVersionNumber;
 
     return runUninstaller(context, std::vector<std::string>(argv + 1, argv + argc));

@@ -1,40 +1,28 @@
 #include "update/UpdateMessages.h"
 
+#include "net/ErrorReporter.h"
 #include "platform/StringTable.h"
 
 #include <cstdio>
 #include <vector>
 
 namespace tavlo {
-namespace {
-
-constexpr int kErrorCaptionId = 302;
-
-}  // namespace
-
-std::string UpdateMessages::text(int id)
-{
-    std::string text;
-    if (!loadString(id, text))
-        text = kInvalidStringText;
-    return text;
-}
 
 int UpdateMessages::show(int textId, int captionId, MessageIcon icon, MessageButtons buttons)
 {
-    return showText(text(textId), captionId, icon, buttons);
+    return showText(stringOrStandIn(textId), captionId, icon, buttons);
 }
 
 int UpdateMessages::showText(const std::string& message, int captionId, MessageIcon icon, MessageButtons buttons)
 {
-    return ui_.messageBox(message, text(captionId), icon, buttons);
+    return ui_.messageBox(message, stringOrStandIn(captionId), icon, buttons);
 }
 
 bool UpdateMessages::format(int textId, std::string& out, const std::string& first, const std::string& second)
 {
     std::string pattern;
     if (!loadString(textId, pattern)) {
-        showText(kStringResourcesMissingText, kErrorCaptionId, MessageIcon::Stop);
+        showText(kStringResourcesMissingText, StringId::ErrorCaption, MessageIcon::Stop);
         return false;
     }
     int length = std::snprintf(nullptr, 0, pattern.c_str(), first.c_str(), second.c_str());

@@ -11,8 +11,6 @@ class UpdateMessages {
 public:
     explicit UpdateMessages(Ui& ui) : ui_(ui) {}
 
-    // A text of the table, or the stand-in text when it is missing.
-    static std::string text(int id);
     // A box with a text of the table (the stand-in text when it is missing).
     int show(int textId, int captionId, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
     int showText(const std::string& message, int captionId, MessageIcon icon,

@@ -1,6 +1,7 @@
 #include "update/VersionCheck.h"
 
 #include "platform/Paths.h"
+#include "platform/StringTable.h"
 #include "settings/RegistryKey.h"
 #include "update/PatchErrorLog.h"
 #include "update/VersionAnswer.h"
@@ -132,7 +133,7 @@ bool VersionCheck::applyGameUpdate(ProductRecord record, const PendingUpdate& up
         return true;
     }
     appendPatchError(joinPath(products_.installDirectory(), kPatchErrorFile), record.sku, record.version);
-    messages_.showText(UpdateMessages::text(TextId::PatchFailed) + supportAddress_ + ".", TextId::Error,
+    messages_.showText(stringOrStandIn(TextId::PatchFailed) + supportAddress_ + ".", TextId::Error,
                        MessageIcon::Stop);
     if (resultCode != 0)
         messages_.show(TextId::FilesRestored, TextId::Error, MessageIcon::Information);

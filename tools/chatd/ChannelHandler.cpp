@@ -62,6 +62,14 @@ Channel* ChannelHandler::memberChannel(User& user, const std::string& name)
     return channel;
 }
 
+bool ChannelHandler::operates(User& user, Channel& channel)
+{
+    if (hub_.isOperator(user, channel))
+        return true;
+    hub_.numeric(user, 482, channel.name() + " :You're not channel operator");
+    return false;
+}
+
 void ChannelHandler::part(User& user, const ClientMessage& message)
 {
     if (!hub_.enoughParams(user, message, 1))
@@ -91,10 +99,8 @@ void ChannelHandler::topic(User& user, const ClientMessage& message)
     Channel* channel = memberChannel(user, message.param(0));
     if (!channel)
         return;
-    if (!hub_.isOperator(user, *channel)) {
-        hub_.numeric(user, 482, channel->name() + " :You're not channel operator");
+    if (!operates(user, *channel))
         return;
-    }
     channel->topic = message.param(1).substr(0, kMaxTopic);
     hub_.toChannel(*channel, ":" + user.prefix() + " TOPIC " + channel->name() + " :" + channel->topic);
 }
@@ -123,10 +129,8 @@ void ChannelHandler::kick(User& user, const ClientMessage& message)
     Channel* channel = memberChannel(user, message.param(0));
     if (!channel)
         return;
-    if (!hub_.isOperator(user, *channel)) {
-        hub_.numeric(user, 482, channel->name() + " :You're not channel operator");
+    if (!operates(user, *channel))
         return;
-    }
     User* victim = hub_.findNick(message.param(1));
     if (!victim || !channel->has(victim->id)) {
         hub_.numeric(user, 441, message.param(1) + " " + channel->name() + " :They aren't on that channel");
@@ -162,10 +166,8 @@ void ChannelHandler::mode(User& user, const ClientMessage& message)
         hub_.numeric(user, 472, modes + " :is unknown mode char to me");
         return;
     }
-    if (!hub_.isOperator(user, *channel)) {
-        hub_.numeric(user, 482, channel->name() + " :You're not channel operator");
+    if (!operates(user, *channel))
         return;
-    }
     bool adding = modes[0] == '+';
     if (modes[1] == 'o') {
         User* subject = hub_.findNick(nick);

@@ -21,6 +21,8 @@ private:
     void joinOne(User& user, const std::string& name);
     // The channel user is a member of, or none after the matching refusal.
     Channel* memberChannel(User& user, const std::string& name);
+    // Whether user is an operator of channel; the refusal is sent when not.
+    bool operates(User& user, Channel& channel);
 
     Hub& hub_;
 };

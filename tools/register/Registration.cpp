@@ -36,14 +36,6 @@ std::string trimBlanks(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string invalidNicknameText()
-{
-    std::string text;
-    if (!loadString(kInvalidNicknameTextId, text))
-        text = kInvalidStringText;
-    return text;
-}
-
 std::string socketErrorText(int error)
 {
     switch (error) {
@@ -65,7 +57,7 @@ int obtainNickname(const CommandLine& commandLine, std::string& nickname)
         return fail(kExitProblem, kNoNickname);
     nickname = trimBlanks(nickname);
     if (!isValidNickname(nickname))
-        return fail(kExitRefused, invalidNicknameText());
+        return fail(kExitRefused, stringOrStandIn(kInvalidNicknameTextId));
     return kExitSuccess;
 }
 

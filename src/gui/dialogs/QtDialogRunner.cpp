@@ -1,5 +1,6 @@
 #include "gui/dialogs/QtDialogRunner.h"
 
+#include "gui/dialogs/AboutBoxView.h"
 #include "gui/dialogs/AddressDialogView.h"
 #include "gui/dialogs/ConnectionInfoDialogView.h"
 #include "gui/dialogs/PreferencesDialogView.h"
@@ -22,6 +23,12 @@ bool QtDialogRunner::runAddressDialog(AddressDialog& dialog)
 {
     AddressDialogView view(mainWindow_);
     return view.run(dialog);
+}
+
+void QtDialogRunner::runAboutBox(const AboutBox& box)
+{
+    AboutBoxView view(box, mainWindow_);
+    view.exec();
 }
 
 }  // namespace tavlo

@@ -15,6 +15,7 @@ public:
     int runConnectionInfoDialog(ConnectionInfoDialog& dialog) override;
     int runPreferencesDialog(PreferencesDialog& dialog) override;
     bool runAddressDialog(AddressDialog& dialog) override;
+    void runAboutBox(const AboutBox& box) override;
 
 private:
     QPointer<QWidget> mainWindow_;

@@ -1,7 +1,7 @@
 #include "gui/display/MessageDisplayView.h"
 
+#include "gui/FontMapping.h"
 #include "gui/display/ByteText.h"
-#include "gui/display/QtFont.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -28,15 +28,8 @@ QPixmap drawAppIcon(int size)
     painter.setBrush(ground);
     painter.drawRoundedRect(QRectF(8, 8, 240, 240), 52, 52);
 
-    QPainterPath bubble;
-    bubble.addRoundedRect(QRectF(36, 46, 184, 130), 40, 40);
-    QPainterPath tail;
-    tail.moveTo(70, 168);
-    tail.lineTo(56, 222);
-    tail.lineTo(118, 172);
-    tail.closeSubpath();
     painter.setBrush(QColor(0xfb, 0xfb, 0xf6));
-    painter.drawPath(bubble.united(tail));
+    painter.drawPath(speechBubble(QRectF(36, 46, 184, 130), 40, {{70, 168}, {56, 222}, {118, 172}}));
 
     // A game piece in the bubble: chat that leads to a game.
     QPainterPath piece;

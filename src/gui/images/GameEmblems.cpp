@@ -12,16 +12,9 @@ using namespace picture;
 
 void chat(QPainter& painter)
 {
-    QPainterPath bubble;
-    bubble.addRoundedRect(QRectF(2, 3, 20, 14), 4, 4);
-    QPainterPath tail;
-    tail.moveTo(6, 16);
-    tail.lineTo(5, 22);
-    tail.lineTo(12, 16.5);
-    tail.closeSubpath();
     painter.setPen(inkPen(1.5));
     painter.setBrush(QColor(0xd8, 0xe9, 0xfb));
-    painter.drawPath(bubble.united(tail));
+    painter.drawPath(speechBubble(QRectF(2, 3, 20, 14), 4, {{6, 16}, {5, 22}, {12, 16.5}}));
     painter.setPen(Qt::NoPen);
     painter.setBrush(kSky);
     for (qreal x : {7.0, 12.0, 17.0})
@@ -30,18 +23,12 @@ void chat(QPainter& painter)
 
 void ironvale(QPainter& painter)
 {
-    QPainterPath shield;
-    shield.moveTo(12, 2);
-    shield.lineTo(21, 5);
-    shield.cubicTo(21, 13, 18, 19, 12, 22.5);
-    shield.cubicTo(6, 19, 3, 13, 3, 5);
-    shield.closeSubpath();
     QLinearGradient steel(3, 2, 21, 22);
     steel.setColorAt(0, QColor(0xc9, 0xd3, 0xde));
     steel.setColorAt(1, QColor(0x5d, 0x6f, 0x85));
     painter.setPen(inkPen(1.5));
     painter.setBrush(steel);
-    painter.drawPath(shield);
+    painter.drawPath(shieldPath());
     painter.setPen(inkPen(2, kGold));
     painter.drawLine(QPointF(12, 6), QPointF(12, 18));
     painter.drawLine(QPointF(8, 10), QPointF(16, 10));

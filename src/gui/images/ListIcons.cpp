@@ -39,15 +39,9 @@ void user(QPainter& painter)
 
 void shieldSide(QPainter& painter, const QColor& colour)
 {
-    QPainterPath shield;
-    shield.moveTo(12, 2);
-    shield.lineTo(21, 5);
-    shield.cubicTo(21, 13, 18, 19, 12, 22.5);
-    shield.cubicTo(6, 19, 3, 13, 3, 5);
-    shield.closeSubpath();
     painter.setPen(inkPen(1.6));
     painter.setBrush(colour);
-    painter.drawPath(shield);
+    painter.drawPath(shieldPath());
     painter.setPen(inkPen(2, Qt::white));
     painter.drawLine(QPointF(12, 6), QPointF(12, 18));
 }

@@ -16,6 +16,27 @@ void prepare(QPainter& painter, const QPixmap& target, qreal units)
     painter.scale(target.width() / units, target.height() / units);
 }
 
+QPainterPath shieldPath()
+{
+    QPainterPath shield;
+    shield.moveTo(12, 2);
+    shield.lineTo(21, 5);
+    shield.cubicTo(21, 13, 18, 19, 12, 22.5);
+    shield.cubicTo(6, 19, 3, 13, 3, 5);
+    shield.closeSubpath();
+    return shield;
+}
+
+QPainterPath speechBubble(const QRectF& body, qreal radius, const QPolygonF& tail)
+{
+    QPainterPath bubble;
+    bubble.addRoundedRect(body, radius, radius);
+    QPainterPath triangle;
+    triangle.addPolygon(tail);
+    triangle.closeSubpath();
+    return bubble.united(triangle);
+}
+
 QPen inkPen(qreal width, const QColor& colour)
 {
     QPen pen(colour, width);

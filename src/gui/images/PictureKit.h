@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 
 namespace tavlo::picture {
 
@@ -19,6 +21,10 @@ QPixmap blank(int width, int height);
 // Antialiased drawing in a `units` × `units` square drawn onto the whole picture.
 void prepare(QPainter& painter, const QPixmap& target, qreal units);
 QPen inkPen(qreal width, const QColor& colour = kInk);
+// The outline of a shield filling a 24-unit picture.
+QPainterPath shieldPath();
+// A rounded speech bubble with a tail: the triangle of three points at its lower edge.
+QPainterPath speechBubble(const QRectF& body, qreal radius, const QPolygonF& tail);
 // A small round badge with a plus, bottom right of a 24-unit picture: "make a new one".
 void plusBadge(QPainter& painter, const QColor& colour);
 

@@ -138,16 +138,9 @@ void listUsersPicture(QPainter& painter)
 
 void bubble(QPainter& painter)
 {
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(2, 3, 20, 14), 4, 4);
-    QPainterPath tail;
-    tail.moveTo(7, 16);
-    tail.lineTo(5, 22);
-    tail.lineTo(12, 16.5);
-    tail.closeSubpath();
     painter.setPen(inkPen(1.5));
     painter.setBrush(kPaper);
-    painter.drawPath(shape.united(tail));
+    painter.drawPath(speechBubble(QRectF(2, 3, 20, 14), 4, {{7, 16}, {5, 22}, {12, 16.5}}));
 }
 
 void actionPicture(QPainter& painter)

@@ -5,7 +5,7 @@
 namespace tavlo {
 
 ChannelListModel::ChannelListModel(ChannelList& channels, QObject* parent)
-    : QAbstractListModel(parent), channels_(channels)
+    : RowListModel(parent), channels_(channels)
 {
     channels_.setListener(this);
 }
@@ -32,41 +32,6 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const
     case UserCountRole: return row.entry ? row.entry->userCount : 0;
     default: return {};
     }
-}
-
-void ChannelListModel::beginInsertRows(int first, int last)
-{
-    QAbstractListModel::beginInsertRows(QModelIndex(), first, last);
-}
-
-void ChannelListModel::endInsertRows()
-{
-    QAbstractListModel::endInsertRows();
-}
-
-void ChannelListModel::beginRemoveRows(int first, int last)
-{
-    QAbstractListModel::beginRemoveRows(QModelIndex(), first, last);
-}
-
-void ChannelListModel::endRemoveRows()
-{
-    QAbstractListModel::endRemoveRows();
-}
-
-void ChannelListModel::rowsChanged(int first, int last)
-{
-    emit dataChanged(index(first), index(last));
-}
-
-void ChannelListModel::beginReset()
-{
-    beginResetModel();
-}
-
-void ChannelListModel::endReset()
-{
-    endResetModel();
 }
 
 }  // namespace tavlo

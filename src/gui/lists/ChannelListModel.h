@@ -1,15 +1,13 @@
 #pragma once
 
 #include "chatui/ChannelList.h"
-#include "chatui/RowListener.h"
-
-#include <QAbstractListModel>
+#include "gui/lists/RowListModel.h"
 
 namespace tavlo {
 
 // The rows the channel list shows (the category menu, or "Back to menu" and the channels of a
 // view), passed on to Qt change by change as the core reports them.
-class ChannelListModel : public QAbstractListModel, public RowListener {
+class ChannelListModel : public RowListModel {
     Q_OBJECT
 
 public:
@@ -26,14 +24,6 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-
-    void beginInsertRows(int first, int last) override;
-    void endInsertRows() override;
-    void beginRemoveRows(int first, int last) override;
-    void endRemoveRows() override;
-    void rowsChanged(int first, int last) override;
-    void beginReset() override;
-    void endReset() override;
 
 private:
     ChannelList& channels_;

@@ -89,11 +89,8 @@ std::unique_ptr<QMenu> ChannelListView::makePopup(int row)
 {
     if (channels_.rowAt(row).kind != ChannelRowKind::Channel)
         return nullptr;
-    std::string text;
-    if (!loadString(kJoinText, text))
-        text = kInvalidStringText;
     auto menu = std::make_unique<QMenu>(this);
-    QAction* join = menu->addAction(fromByteText(text));
+    QAction* join = menu->addAction(fromByteText(stringOrStandIn(kJoinText)));
     connect(join, &QAction::triggered, this, [this, row] { activateRow(row); });
     return menu;
 }

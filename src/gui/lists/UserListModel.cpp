@@ -25,7 +25,7 @@ QColor fromColourRef(std::uint32_t colour)
 
 }  // namespace
 
-UserListModel::UserListModel(UserList& users, QObject* parent) : QAbstractListModel(parent), users_(users)
+UserListModel::UserListModel(UserList& users, QObject* parent) : RowListModel(parent), users_(users)
 {
     users_.setListener(this);
 }
@@ -54,41 +54,6 @@ QVariant UserListModel::data(const QModelIndex& index, int role) const
     case TextColourRole: return fromColourRef(entry->textColour);
     default: return {};
     }
-}
-
-void UserListModel::beginInsertRows(int first, int last)
-{
-    QAbstractListModel::beginInsertRows(QModelIndex(), first, last);
-}
-
-void UserListModel::endInsertRows()
-{
-    QAbstractListModel::endInsertRows();
-}
-
-void UserListModel::beginRemoveRows(int first, int last)
-{
-    QAbstractListModel::beginRemoveRows(QModelIndex(), first, last);
-}
-
-void UserListModel::endRemoveRows()
-{
-    QAbstractListModel::endRemoveRows();
-}
-
-void UserListModel::rowsChanged(int first, int last)
-{
-    emit dataChanged(index(first), index(last));
-}
-
-void UserListModel::beginReset()
-{
-    beginResetModel();
-}
-
-void UserListModel::endReset()
-{
-    endResetModel();
 }
 
 }  // namespace tavlo

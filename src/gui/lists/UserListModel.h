@@ -1,15 +1,13 @@
 #pragma once
 
-#include "chatui/RowListener.h"
 #include "chatui/UserList.h"
-
-#include <QAbstractListModel>
+#include "gui/lists/RowListModel.h"
 
 namespace tavlo {
 
 // The rows of a user list as Qt's views read them. The core tells of every change as it
 // happens; the model passes each one on and never rebuilds itself otherwise.
-class UserListModel : public QAbstractListModel, public RowListener {
+class UserListModel : public RowListModel {
     Q_OBJECT
 
 public:
@@ -30,14 +28,6 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-
-    void beginInsertRows(int first, int last) override;
-    void endInsertRows() override;
-    void beginRemoveRows(int first, int last) override;
-    void endRemoveRows() override;
-    void rowsChanged(int first, int last) override;
-    void beginReset() override;
-    void endReset() override;
 
 private:
     UserList& users_;

@@ -7,17 +7,6 @@
 #include <QMouseEvent>
 
 namespace tavlo {
-namespace {
-
-QString stringText(int id)
-{
-    std::string text;
-    if (!loadString(id, text))
-        text = kInvalidStringText;
-    return fromByteText(text);
-}
-
-}  // namespace
 
 UserListView::UserListView(UserList& users, QWidget* parent) : QListView(parent), users_(users), model_(users)
 {
@@ -49,7 +38,7 @@ std::unique_ptr<QMenu> UserListView::makePopup(int row)
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(stringText(item.textId));
+        QAction* action = menu->addAction(fromByteText(stringOrStandIn(item.textId)));
         const UserPopupCommand command = item.command;
         connect(action, &QAction::triggered, this, [this, command] {
             if (commandChosen_)

@@ -1,4 +1,4 @@
-#include "gui/dialogs/FontMapping.h"
+#include "gui/FontMapping.h"
 
 #include <QFont>
 

@@ -1,17 +1,15 @@
 #include "ChatdServer.h"
 
+#include "support/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,21 +21,6 @@ namespace {
 constexpr auto kStartWait = std::chrono::seconds(10);
 constexpr int kStopWaitMs = 5000;
 constexpr int kRetryPauseMs = 20;
-
-int freePort()
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    ::inet_pton(AF_INET, ChatdServer::kHost, &where.sin_addr);
-    socklen_t length = sizeof where;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&where), &length) == 0)
-        port = ntohs(where.sin_port);
-    ::close(fd);
-    return port;
-}
 
 }  // namespace
 
@@ -53,8 +36,8 @@ ChatdServer::~ChatdServer()
 
 bool ChatdServer::start(const std::string& folder, const std::string& configText, const std::vector<std::string>& extra)
 {
-    port_ = freePort();
-    addressPort_ = freePort();
+    port_ = tavlo::test::freePort(kHost);
+    addressPort_ = tavlo::test::freePort(kHost);
     std::vector<std::string> arguments = {TAVLO_CHATD_PATH, "--listen", kHost, "--port", std::to_string(port_),
                                           "--address-port", std::to_string(addressPort_)};
     if (!configText.empty()) {
@@ -113,17 +96,9 @@ int ChatdServer::stop()
     if (pid_ <= 0)
         return -1;
     ::kill(pid_, SIGTERM);
-    int status = 0;
-    int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
-    pollfd watched{pidfd, POLLIN, 0};
-    bool ended = pidfd >= 0 && ::poll(&watched, 1, kStopWaitMs) == 1;
-    if (pidfd >= 0)
-        ::close(pidfd);
-    if (!ended)
-        ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, &status, 0);
+    const int status = tavlo::test::reapChild(pid_, kStopWaitMs);
     pid_ = -1;
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status;
 }
 
 std::unique_ptr<RawClient> ChatdServer::connect(const std::string& sourceAddress) const

@@ -1,14 +1,10 @@
 #include "CliProcess.h"
 
-#include <arpa/inet.h>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,18 +122,9 @@ int CliProcess::waitExit()
 {
     if (pid_ <= 0)
         return -1;
-    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
-    pollfd watched{pidfd, POLLIN, 0};
-    const bool ended =
-        pidfd >= 0 && ::poll(&watched, 1, static_cast<int>(std::chrono::milliseconds(kWait).count())) == 1;
-    if (pidfd >= 0)
-        ::close(pidfd);
-    if (!ended)
-        ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
+    const int status = reapChild(pid_, static_cast<int>(std::chrono::milliseconds(kWait).count()));
     pid_ = -1;
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status;
 }
 
 void CliProcess::kill()
@@ -147,21 +134,6 @@ void CliProcess::kill()
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
-}
-
-int freePort(const std::string& host)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    ::inet_pton(AF_INET, host.c_str(), &where.sin_addr);
-    socklen_t length = sizeof where;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&where), &length) == 0)
-        port = ntohs(where.sin_port);
-    ::close(fd);
-    return port;
 }
 
 }  // namespace tavlo::test

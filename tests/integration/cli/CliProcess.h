@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ChildProcess.h"
+
 #include <chrono>
 #include <map>
 #include <optional>
@@ -40,8 +42,5 @@ private:
     std::string pending_;
     std::vector<std::string> seen_;
 };
-
-// A free TCP port on `host` at the moment of asking.
-int freePort(const std::string& host);
 
 }  // namespace tavlo::test

@@ -1,9 +1,9 @@
 #include "RegisterRun.h"
 
+#include "support/ChildProcess.h"
+
 #include <csignal>
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,17 +83,9 @@ int RegisterRun::finish()
 {
     if (pid_ <= 0)
         return -1;
-    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
-    pollfd watched{pidfd, POLLIN, 0};
-    const bool ended = pidfd >= 0 && ::poll(&watched, 1, kExitWaitMs) == 1;
-    if (pidfd >= 0)
-        ::close(pidfd);
-    if (!ended)
-        ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
+    const int status = reapChild(pid_, kExitWaitMs);
     pid_ = -1;
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status;
 }
 
 }  // namespace tavlo::test

@@ -14,10 +14,10 @@ namespace tavlo::test {
 namespace {
 
 // Bounded waits for loopback delivery: the peer's data, and how long "nothing more" is awaited.
-// A line written right after another may wait for the peer's delayed acknowledgement (40 ms).
+// The client's socket sends each line at once, so what follows a first chunk is already there.
 constexpr int kPeerWaitMs = 2000;
 constexpr int kQuietMs = 150;
-constexpr int kFollowMs = 100;
+constexpr int kFollowMs = 20;
 
 }  // namespace
 

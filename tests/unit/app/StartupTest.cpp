@@ -1,9 +1,11 @@
 #include "MainContextFixture.h"
 
 #include "app/GameLink.h"
+#include "app/MainMenu.h"
 #include "app/Startup.h"
 #include "platform/LinkConversation.h"
 #include "platform/LocalLink.h"
+#include "settings/PreferencesDialog.h"
 #include "settings/RegistryKey.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,18 @@ TEST_F(ShutDownTest, HelpQuitsOnlyWhenItWasOpened)
 
     help.available = true;
     command(2202);
+    shutDown(*context, {0, 0, 600, 500}, 1024, 768);
+    EXPECT_EQ(help.quits, std::vector<std::string>{"tavlo.hlp"});
+}
+
+TEST_F(ShutDownTest, HelpOpenedFromThePreferencesIsClosedAtExit)
+{
+    dialogs.preferences = [](PreferencesDialog& dialog) {
+        dialog.help();
+        return DialogAnswer::Cancel;
+    };
+    command(CommandId::Preferences);
+    ASSERT_EQ(help.opened.size(), 1u);
     shutDown(*context, {0, 0, 600, 500}, 1024, 768);
     EXPECT_EQ(help.quits, std::vector<std::string>{"tavlo.hlp"});
 }

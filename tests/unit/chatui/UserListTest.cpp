@@ -1,7 +1,7 @@
 #include "RowMirror.h"
 
-#include "chatui/TargetList.h"
 #include "chatui/UserList.h"
+#include "net/NicknameList.h"
 
 #include <gtest/gtest.h>
 

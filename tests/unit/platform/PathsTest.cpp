@@ -78,6 +78,15 @@ TEST_F(PathsEnvironmentTest, ConfigHomeFollowsTheEnvironment)
     EXPECT_EQ(configHome(), path("home") + "/.config");
 }
 
+TEST_F(PathsEnvironmentTest, HomeDirectoryIsAnAbsoluteHomeOrTheAccountsFolder)
+{
+    EXPECT_EQ(homeDirectory(), path("home"));
+    ::setenv("HOME", "relative/home", 1);
+    const std::string account = homeDirectory();
+    ASSERT_FALSE(account.empty());
+    EXPECT_EQ(account.front(), '/');
+}
+
 TEST_F(PathsEnvironmentTest, RuntimeDirectoryFallsBackToAPrivateFolder)
 {
     EXPECT_EQ(runtimeDirectory(), path("runtime"));

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -88,6 +89,14 @@ protected:
     int server = -1;
     std::vector<Notification> notifications;
 };
+
+TEST_F(ConnectedSocketTest, SmallWritesAreSentWithoutDelay)
+{
+    int noDelay = 0;
+    socklen_t size = sizeof noDelay;
+    ASSERT_EQ(::getsockopt(client.fd(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
+    EXPECT_NE(noDelay, 0);
+}
 
 TEST_F(ConnectedSocketTest, DataIsReportedOnceUntilReceiveIsCalledAgain)
 {

@@ -87,5 +87,11 @@ TEST(StringTableTest, ProgramTableIsLinkedIn)
     EXPECT_EQ(text, "unchanged");
 }
 
+TEST(StringTableTest, StringOrStandInFallsBackToTheStandInText)
+{
+    EXPECT_EQ(stringOrStandIn(302), "Error");
+    EXPECT_EQ(stringOrStandIn(1), kInvalidStringText);
+}
+
 }  // namespace
 }  // namespace tavlo

@@ -1,3 +1,4 @@
+#include "platform/Paths.h"
 #include "support/TestEnvironment.h"
 #include "uninstall/MachineFolders.h"
 
@@ -53,7 +54,7 @@ TEST_F(MachineFolders, WindowsDirectoryIsConfiguredOrBesideTheProgram)
 {
     ::unsetenv("TAVLO_WINDOWS_DIR");
     const std::string besideProgram = windowsDirectory();
-    EXPECT_EQ(besideProgram + "/" + "uninstall_test", ownExecutablePath());
+    EXPECT_EQ(besideProgram + "/" + "uninstall_test", executablePath());
     ::setenv("TAVLO_WINDOWS_DIR", "/opt/windows", 1);
     EXPECT_EQ(windowsDirectory(), "/opt/windows");
 }

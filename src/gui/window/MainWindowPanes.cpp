@@ -1,0 +1,123 @@
+#include "gui/window/MainWindowPanes.h"
+
+#include "app/AppMessages.h"
+#include "app/MainContext.h"
+#include "gui/display/BannerView.h"
+#include "gui/display/ByteText.h"
+#include "gui/display/MessageDisplayView.h"
+#include "gui/display/TopicPaneView.h"
+#include "gui/lists/ChannelListView.h"
+#include "gui/lists/UserListView.h"
+#include "gui/window/InputLine.h"
+
+#include <QVBoxLayout>
+
+namespace tavlo {
+namespace {
+
+// The topic pane shows the lobby's three lines and a little more without a scroll bar.
+constexpr int kTopicLines = 4;
+// Starting widths of the side panes; the middle takes the rest, and every resize goes to it.
+constexpr int kChannelListWidth = 250;
+constexpr int kUserListWidth = 160;
+constexpr int kSideMinimumWidth = 110;
+
+}  // namespace
+
+MainWindowPanes::MainWindowPanes(MainContext& context, QWidget* parent)
+    : QSplitter(Qt::Horizontal, parent),
+      context_(context),
+      channels_(new ChannelListView(context.channels())),
+      banner_(new BannerView),
+      topic_(new TopicPaneView(context.topicPane())),
+      display_(new MessageDisplayView(context.display(), context.colours())),
+      input_(new InputLine),
+      users_(new UserListView(context.users()))
+{
+    setObjectName(QStringLiteral("MainWindowPanes"));
+    setChildrenCollapsible(false);
+    addWidget(channels_);
+    addWidget(makeMiddleColumn());
+    addWidget(users_);
+    channels_->setMinimumWidth(kSideMinimumWidth);
+    users_->setMinimumWidth(kSideMinimumWidth);
+    setStretchFactor(0, 0);
+    setStretchFactor(1, 1);
+    setStretchFactor(2, 0);
+    setSizes({kChannelListWidth, kChannelListWidth * 2, kUserListWidth});
+    wireViews();
+    context_.channelView().setListener(this);
+    inputLineChanged();
+}
+
+MainWindowPanes::~MainWindowPanes() { context_.channelView().setListener(nullptr); }
+
+QWidget* MainWindowPanes::makeMiddleColumn()
+{
+    auto* column = new QWidget;
+    banner_->hide();
+    const int lineHeight = topic_->fontMetrics().lineSpacing();
+    topic_->setFixedHeight(kTopicLines * lineHeight + 2 * topic_->frameWidth() +
+                           static_cast<int>(2 * topic_->document()->documentMargin()));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(banner_);
+    layout->addWidget(topic_);
+    layout->addWidget(display_, 1);
+    layout->addWidget(input_);
+    return column;
+}
+
+void MainWindowPanes::wireViews()
+{
+    EventLoop& loop = context_.loop();
+    display_->setUserScrolledHandler([&loop] { loop.post(kPauseMessage); });
+    display_->setRightClickHandler([this] { context_.chooseDisplayFont(); });
+
+    connect(input_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { context_.channelView().setInputText(toByteText(text)); });
+    connect(input_, &QLineEdit::returnPressed, this, [&loop] { loop.post(kInputEnterMessage); });
+    input_->setFocusInHandler([this] { context_.channelView().resume(); });
+
+    users_->setPopupState([this] { return UserPopupState{context_.state.iAmOperator, context_.state.inGameChannel}; });
+    users_->setCommandHandler([this](UserPopupCommand command) { context_.userPopupChosen(command); });
+    users_->setSelectionChangedHandler([this] { input_->setFocus(); });
+
+    channels_->setJoinHandler([this](const std::string& channel) { joinChannel(channel); });
+    channels_->setSelectionChangedHandler([this] { input_->setFocus(); });
+}
+
+void MainWindowPanes::joinChannel(const std::string& channel)
+{
+    const ChannelList& channels = context_.channels();
+    const ChannelEntry* entry = channels.find(channel);
+    const int row = entry ? channels.rowOf(*entry) : -1;
+    if (row >= 0)
+        context_.joinChannelRow(row);
+}
+
+void MainWindowPanes::showBanner(int bitmapId)
+{
+    banner_->setBitmap(bitmapId);
+    // The pane takes its place among the others with the first banner and keeps it.
+    if (bitmapId != 0)
+        banner_->show();
+}
+
+void MainWindowPanes::inputLineChanged()
+{
+    const QString text = fromByteText(context_.channelView().inputText());
+    if (input_->text() != text)
+        input_->setText(text);
+}
+
+void MainWindowPanes::focusMoved(FocusTarget target)
+{
+    if (target == FocusTarget::Display)
+        display_->setFocus();
+    else
+        input_->setFocus();
+}
+
+}  // namespace tavlo

@@ -82,7 +82,8 @@ const ChannelEntry* ChannelList::find(std::string_view channel) const
 
 ChannelEntry& ChannelList::entryFor(std::string_view name, bool& created)
 {
-    const EntryList::iterator* found = byName_.find(name);
+    const NameTable::Key key(name);
+    const EntryList::iterator* found = byName_.find(key);
     created = !found;
     if (!created)
         return **found;
@@ -90,7 +91,7 @@ ChannelEntry& ChannelList::entryFor(std::string_view name, bool& created)
     entry.channelName = name;
     entry.bitmapId = channelBitmap(ProductSku::Tavlo);
     entry.gameType = ProductSku::Tavlo;
-    byName_.insert(std::prev(entries_.end()));
+    byName_.insert(key, std::prev(entries_.end()));
     return entry;
 }
 
@@ -106,7 +107,7 @@ void ChannelList::removeEntry(EntryList::iterator entry)
     }
     count(*entry, -1);
     forgetSelected(entry->channelName);
-    byName_.take(entry->channelName);
+    byName_.take(std::string_view(entry->channelName));
     entries_.erase(entry);
 }
 

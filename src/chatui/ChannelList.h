@@ -99,6 +99,7 @@ private:
     struct NameOf {
         std::string_view operator()(EntryList::iterator entry) const { return entry->channelName; }
     };
+    using NameTable = NameKeyTable<EntryList::iterator, NameOf>;
 
     ChannelEntry& entryFor(std::string_view name, bool& created);
     void removeEntry(EntryList::iterator entry);
@@ -116,7 +117,7 @@ private:
     std::function<int(int)> mapAlias_;
     RowListener* listener_ = nullptr;
     EntryList entries_;
-    NameKeyTable<EntryList::iterator, NameOf> byName_;
+    NameTable byName_;
     RowSequence rows_;
     std::array<CategoryCounts, 4> counts_{};
     std::array<std::string, 4> categoryTexts_;

@@ -30,30 +30,37 @@ public:
             rehash(capacity);
     }
 
-    Value* find(std::string_view key)
+    // A key with its hash, worked out once for a lookup and the insertion that may follow it.
+    struct Key {
+        Key(std::string_view key) : text(key), hash(hashIgnoringCase(key) | 1) {}
+        std::string_view text;
+        std::size_t hash;  // never 0, which marks an empty slot
+    };
+
+    Value* find(const Key& key)
     {
-        const std::size_t at = slotOf(key, stored(hashIgnoringCase(key)));
+        const std::size_t at = slotOf(key);
         return at == kNone ? nullptr : &slots_[at].value;
     }
-    const Value* find(std::string_view key) const
+    const Value* find(const Key& key) const
     {
-        const std::size_t at = slotOf(key, stored(hashIgnoringCase(key)));
+        const std::size_t at = slotOf(key);
         return at == kNone ? nullptr : &slots_[at].value;
     }
 
-    // The value's key must not be in the table yet.
-    Value& insert(Value value)
+    // `key` must be the value's key, and not in the table yet.
+    Value& insert(const Key& key, Value value)
     {
         if (!fits(size_ + 1, slots_.size()))
             rehash(slots_.empty() ? kMinCapacity : slots_.size() * 2);
         ++size_;
-        return place(stored(hashIgnoringCase(KeyOf{}(value))), std::move(value));
+        return place(key.hash, std::move(value));
     }
 
     // Takes out the value with `key`, which must be in the table.
-    Value take(std::string_view key)
+    Value take(const Key& key)
     {
-        std::size_t hole = slotOf(key, stored(hashIgnoringCase(key)));
+        std::size_t hole = slotOf(key);
         Value taken = std::move(slots_[hole].value);
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t next = (hole + 1) & mask; slots_[next].hash != 0; next = (next + 1) & mask) {
@@ -102,7 +109,6 @@ private:
 
     // At most three quarters full.
     static bool fits(std::size_t count, std::size_t capacity) { return count * 4 <= capacity * 3; }
-    static std::size_t stored(std::size_t hash) { return hash | 1; }
     std::size_t homeOf(std::size_t hash) const
     {
         // Fibonacci hashing: the top bits of the product, as many as the capacity needs.
@@ -110,16 +116,16 @@ private:
         return static_cast<std::size_t>((std::uint64_t{hash} * 0x9E3779B97F4A7C15ull) >> (64 - bits));
     }
 
-    std::size_t slotOf(std::string_view key, std::size_t hash) const
+    std::size_t slotOf(const Key& key) const
     {
         if (slots_.empty())
             return kNone;
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = homeOf(hash);; at = (at + 1) & mask) {
+        for (std::size_t at = homeOf(key.hash);; at = (at + 1) & mask) {
             const Slot& slot = slots_[at];
             if (slot.hash == 0)
                 return kNone;
-            if (slot.hash == hash && equalsIgnoringCase(KeyOf{}(slot.value), key))
+            if (slot.hash == key.hash && equalsIgnoringCase(KeyOf{}(slot.value), key.text))
                 return at;
         }
     }

@@ -3,6 +3,7 @@
 #include "net/TextBounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace tavlo {
@@ -43,45 +44,24 @@ int compareRows(const UserEntry& row, std::string_view key)
     return compareIgnoringCase(DisplayKey(topOf(row)).view(), key);
 }
 
-// Sorts rows [listed, end) and merges them with the sorted rows before. The sort works on
-// compact copies of the keys' first bytes so that it does not visit every entry at every
-// comparison; the rows then take their places by following the permutation's cycles.
-void sortRows(std::vector<RowNode*>& rows, std::size_t listed)
+// A row to sort: the first bytes of its display string, folded, beside the entry, so that the
+// sort seldom visits the entries themselves.
+struct SortKey {
+    std::array<std::uint64_t, 2> prefix;
+    UserEntry* entry;
+};
+
+bool sortsBefore(const SortKey& a, const SortKey& b)
 {
-    struct Keyed {
-        std::uint64_t high;
-        std::uint32_t low;
-        std::uint32_t index;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto prefix = foldedPrefix(DisplayKey(*asEntry(rows[i])).view());
-        keyed.push_back({prefix[0], static_cast<std::uint32_t>(prefix[1] >> 32), static_cast<std::uint32_t>(i)});
-    }
-    auto before = [&rows](const Keyed& a, const Keyed& b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        return compareRows(*asEntry(rows[a.index]), DisplayKey(*asEntry(rows[b.index])).view()) < 0;
-    };
-    const auto middle = keyed.begin() + static_cast<std::ptrdiff_t>(listed);
-    std::sort(middle, keyed.end(), before);
-    std::inplace_merge(keyed.begin(), middle, keyed.end(), before);
-    for (std::size_t start = 0; start < keyed.size(); ++start) {
-        RowNode* const first = rows[start];
-        std::size_t at = start;
-        while (keyed[at].index != start) {
-            const std::size_t from = keyed[at].index;
-            rows[at] = rows[from];
-            keyed[at].index = static_cast<std::uint32_t>(at);
-            at = from;
-        }
-        rows[at] = first;
-        keyed[at].index = static_cast<std::uint32_t>(at);
-    }
+    if (a.prefix[0] != b.prefix[0])
+        return a.prefix[0] < b.prefix[0];
+    if (a.prefix[1] != b.prefix[1])
+        return a.prefix[1] < b.prefix[1];
+    return compareRows(*a.entry, DisplayKey(*b.entry).view()) < 0;
 }
+
+// How many rows ahead of the tree being built the entries are asked into the cache.
+constexpr std::size_t kPrefetchDistance = 8;
 
 std::string_view withoutMark(std::string_view name)
 {
@@ -226,11 +206,14 @@ bool UserList::addUser(std::string_view nameWithPrefix)
     const std::string_view name = boundedView(withoutMark(nameWithPrefix), kMaxNickLength);
     if (name.empty())
         return false;
-    UserEntry* entry = findEntry(name);
-    if (!entry) {
+    const EntryTable::Key key(nickKey(name));
+    UserEntry* entry = nullptr;
+    if (std::unique_ptr<UserEntry>* found = entries_.find(key)) {
+        entry = found->get();
+    } else {
         auto created = std::make_unique<UserEntry>();
         created->name = name;
-        entry = entries_.insert(std::move(created)).get();
+        entry = entries_.insert(key, std::move(created)).get();
     }
     std::uint8_t flags = 0;
     if (nameWithPrefix.front() == '@')
@@ -284,7 +267,7 @@ bool UserList::renameUser(std::string_view oldName, std::string_view newName)
         deleteEntry(*other);
     auto owned = entries_.take(nickKey(entry->name));
     entry->name = name;
-    entries_.insert(std::move(owned));
+    entries_.insert(nickKey(entry->name), std::move(owned));
     std::uint8_t flags = entry->flags & (UserFlag::Operator | UserFlag::Voice);
     if (squelchList_.contains(entry->name))
         flags |= UserFlag::Squelched;
@@ -341,26 +324,43 @@ void UserList::clear(bool keepEntries)
 
 void UserList::placeRefilled()
 {
-    std::vector<RowNode*> order;
+    std::vector<SortKey> order;
     order.reserve(entriesInRows_ + refilled_.size());
-    rows_.collect(order);
-    std::erase_if(order, [](RowNode* node) { return asEntry(node)->isSubEntry(); });
-    const std::size_t listed = order.size();
-    order.insert(order.end(), refilled_.begin(), refilled_.end());
-    refilled_ = {};
-    std::size_t rowCount = order.size();
-    for (RowNode* node : order) {
-        UserEntry* entry = asEntry(node);
+    std::size_t rowCount = 0;
+    auto keep = [&](UserEntry* entry) {
         entry->waitsForRow = false;
-        rowCount += subEntryCount(*entry);
+        rowCount += 1 + subEntryCount(*entry);
+        std::array<std::uint64_t, 2> prefix{};
+        if (insertSorted_)
+            prefix = foldedPrefix(DisplayKey(*entry).view());
+        order.push_back({prefix, entry});
+    };
+    {
+        std::vector<RowNode*> listed;
+        rows_.collect(listed);
+        for (RowNode* node : listed)
+            if (!asEntry(node)->isSubEntry())
+                keep(asEntry(node));
     }
-    if (insertSorted_)
-        sortRows(order, listed);
+    const auto firstRefilled = static_cast<std::ptrdiff_t>(order.size());
+    for (UserEntry* entry : refilled_)
+        keep(entry);
+    refilled_.clear();
+    refilled_.shrink_to_fit();
+    if (insertSorted_) {
+        std::sort(order.begin() + firstRefilled, order.end(), sortsBefore);
+        std::inplace_merge(order.begin(), order.begin() + firstRefilled, order.end(), sortsBefore);
+    }
     // Each entry's row, then its sub-entries' rows.
     std::size_t block = 0;
     std::size_t part = 0;
     auto nextRow = [&]() -> RowNode* {
-        UserEntry* entry = asEntry(order[block]);
+        UserEntry* entry = order[block].entry;
+        if (part == 0 && block + kPrefetchDistance < order.size()) {
+            const UserEntry* ahead = order[block + kPrefetchDistance].entry;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->extras);
+        }
         RowNode* row = part == 0 ? entry : entry->extras->subEntries[part - 1].get();
         if (++part > subEntryCount(*entry)) {
             ++block;
@@ -569,8 +569,9 @@ bool UserList::hasBitmap(int bitmapId) const
 {
     const auto shows = [bitmapId](const std::unique_ptr<UserEntry>& entry) { return entry->bitmapId == bitmapId; };
     return entries_.findIf([&](const std::unique_ptr<UserEntry>& entry) {
-        return shows(entry) ||
-               (entry->extras && std::any_of(entry->extras->subEntries.begin(), entry->extras->subEntries.end(), shows));
+        if (shows(entry))
+            return true;
+        return entry->extras && std::any_of(entry->extras->subEntries.begin(), entry->extras->subEntries.end(), shows);
     }) != nullptr;
 }
 

@@ -93,6 +93,7 @@ private:
     struct KeyOf {
         std::string_view operator()(const std::unique_ptr<UserEntry>& entry) const { return nickKey(entry->name); }
     };
+    using EntryTable = NameKeyTable<std::unique_ptr<UserEntry>, KeyOf>;
 
     UserEntry* findEntry(std::string_view name) const;
     UserEntry* findSubEntry(std::string_view owner, std::string_view subName) const;
@@ -112,7 +113,7 @@ private:
     const bool insertSorted_;
     RowListener* listener_ = nullptr;
     UserListHost* host_ = nullptr;
-    NameKeyTable<std::unique_ptr<UserEntry>, KeyOf> entries_;
+    EntryTable entries_;
     RowSequence rows_;
     std::vector<UserEntry*> selected_;
     std::vector<UserEntry*> refilled_;

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -30,6 +31,12 @@ int main(int argc, char** argv)
     using namespace tavlo;
     // A peer that went away must not end the run in the middle of a send.
     std::signal(SIGPIPE, SIG_IGN);
+    // Asking for the usage needs no display.
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    if (std::find(given.begin(), given.end(), "--help") != given.end()) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavlo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tavlo"));
@@ -41,11 +48,7 @@ int main(int argc, char** argv)
         options.push_back(arguments[i].toStdString());
     std::string error;
     ConfigurationOptions parsed;
-    if (parseConfigurationOptions(options, parsed, error) && parsed.remaining == std::vector<std::string>{"--help"}) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (!error.empty() || !parsed.remaining.empty()) {
+    if (!parseConfigurationOptions(options, parsed, error) || !parsed.remaining.empty()) {
         if (error.empty())
             error = "unknown argument " + parsed.remaining.front();
         std::fprintf(stderr, "tavlo: %s\n%s", error.c_str(), kUsage);

@@ -111,6 +111,8 @@ void MainWindow::progressChanged()
     }
     if (!progressView_) {
         progressView_ = std::make_unique<ProgressWindowView>(*progress, [this] { cancelProgress(); }, this);
+        // It narrates; the keyboard stays with the main window.
+        progressView_->setAttribute(Qt::WA_ShowWithoutActivating);
         progressView_->show();
     }
     progressView_->refresh();

@@ -15,12 +15,14 @@
 namespace tavlo {
 namespace {
 
-// The topic pane shows the lobby's three lines and a little more without a scroll bar.
-constexpr int kTopicLines = 4;
+// The topic pane shows a game channel's three lobby lines without a scroll bar.
+constexpr int kTopicLines = 3;
 // Starting widths of the side panes; the middle takes the rest, and every resize goes to it.
-constexpr int kChannelListWidth = 250;
+constexpr int kChannelListWidth = 220;
 constexpr int kUserListWidth = 160;
 constexpr int kSideMinimumWidth = 110;
+// Keeps the panes off the window's edges and the tool bar.
+constexpr int kOuterMargin = 4;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ MainWindowPanes::MainWindowPanes(MainContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("MainWindowPanes"));
     setChildrenCollapsible(false);
+    setContentsMargins(kOuterMargin, kOuterMargin, kOuterMargin, 0);
     addWidget(channels_);
     addWidget(makeMiddleColumn());
     addWidget(users_);

@@ -66,6 +66,9 @@ void MainWindowTest::SetUp()
     window->resize(800, 600);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Focus moves only within the active window.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 void MainWindowTest::TearDown()
@@ -101,6 +104,12 @@ bool MainWindowTest::serveUntil(const std::function<bool()>& done)
 
 void MainWindowTest::connectAndLogIn()
 {
+    clickConnect();
+    completeLogin();
+}
+
+void MainWindowTest::clickConnect()
+{
     QToolButton* connectButton = qobject_cast<QToolButton*>(window->toolBar().widgetForAction(action(CommandId::Connect)));
     ASSERT_NE(connectButton, nullptr);
     QTest::mouseClick(connectButton, Qt::LeftButton);
@@ -109,9 +118,17 @@ void MainWindowTest::connectAndLogIn()
     peer = ::accept(listener, nullptr, nullptr);
     ASSERT_GE(peer, 0);
     ASSERT_TRUE(clientSends("NICK anna\r\n"));
+}
+
+void MainWindowTest::completeLogin()
+{
     ASSERT_TRUE(serverSays(":srv 376 anna :End of MOTD\r\n", [this] { return context->state.connected; }));
     ASSERT_TRUE(clientSends("LIST\r\n"));
     forgetSent();
+    // The offscreen platform has no window manager to hand activation back when the progress
+    // window closes.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 bool MainWindowTest::serverSays(const std::string& lines, const std::function<bool()>& done)

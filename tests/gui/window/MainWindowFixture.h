@@ -47,6 +47,9 @@ protected:
 
     // Clicks the tool bar's Connect button and completes the login as "anna".
     void connectAndLogIn();
+    // The two halves: the click up to the client's NICK, and the server's welcome.
+    void clickConnect();
+    void completeLogin();
     // Sends lines as the server and serves the loop until `done` holds (bounded).
     bool serverSays(const std::string& lines, const std::function<bool()>& done);
     // Serves the loop until the client has sent `text` (bounded); true when it came.

@@ -14,9 +14,11 @@
 #include "gui/window/MainWindowPanes.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 namespace tavlo::test {
@@ -55,7 +57,7 @@ TEST_F(MainWindowTest, FrameShowsTheCoresMenusToolBarTitleAndStatus)
     EXPECT_NE(action(CommandId::Sounds)->text(), enableText);
     EXPECT_EQ(action(CommandId::Sounds)->text(), fromByteText(context->menuCommand(CommandId::Sounds).text));
 
-    context->setStatus(474);
+    context->setStatus(349);
     EXPECT_EQ(window->statusText().text(), fromByteText(context->messages().statusText()));
     EXPECT_FALSE(window->statusText().text().isEmpty());
 }
@@ -106,7 +108,13 @@ TEST_F(MainWindowTest, CommandsFollowConnectionChannelAndOperatorState)
 TEST_F(MainWindowTest, ProgressWindowShowsWhileConnecting)
 {
     EXPECT_EQ(window->progressView(), nullptr);
-    connectAndLogIn();
+    clickConnect();
+    ASSERT_NE(context->progress(), nullptr);
+    ASSERT_NE(window->progressView(), nullptr);
+    EXPECT_TRUE(window->progressView()->isVisible());
+    EXPECT_EQ(window->progressView()->textLabel()->text(), fromByteText(context->progress()->text()));
+    EXPECT_FALSE(window->progressView()->cancelButton()->isVisible());
+    completeLogin();
     EXPECT_EQ(context->progress(), nullptr);
     EXPECT_EQ(window->progressView(), nullptr);
     EXPECT_EQ(window->statusText().text(), fromByteText(context->messages().statusText()));
@@ -139,12 +147,16 @@ TEST_F(MainWindowTest, TypedLineAndEnterGoToTheChannel)
     joinFromList("lobby", "@anna bob carol");
     InputLine& input = window->panes().inputLine();
     input.setFocus();
-    QTest::keyClicks(&input, QStringLiteral("grüße an alle"));
-    EXPECT_EQ(context->channelView().inputText(), "grüße an alle");
+    QTest::keyClicks(&input, QStringLiteral("gr"));
+    // Typed as a keyboard layout with the letter on a key of its own delivers it.
+    QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ü"));
+    QCoreApplication::sendEvent(&input, &umlaut);
+    QTest::keyClicks(&input, QStringLiteral("sse an alle"));
+    EXPECT_EQ(context->channelView().inputText(), "grüsse an alle");
     QTest::keyClick(&input, Qt::Key_Return);
-    EXPECT_TRUE(clientSends("PRIVMSG #lobby :grüße an alle\r\n"));
+    EXPECT_TRUE(clientSends("PRIVMSG #lobby :grüsse an alle\r\n"));
     EXPECT_TRUE(input.text().isEmpty());
-    EXPECT_TRUE(displayText().contains(QStringLiteral("grüße an alle")));
+    EXPECT_TRUE(displayText().contains(QStringLiteral("grüsse an alle")));
 }
 
 TEST_F(MainWindowTest, UserPopupOffersKickOnlyToAnOperatorAndItsChoiceReachesTheCore)
@@ -206,7 +218,7 @@ TEST_F(MainWindowTest, ScrollingPausesTheChannelAndTheInputLinesFocusResumesIt)
     ASSERT_TRUE(serverSays(":bob!b@h PRIVMSG #lobby :held back\r\n",
                            [this] { return context->output().heldCount() > 0; }));
     EXPECT_FALSE(displayText().contains(QStringLiteral("held back")));
-    input.setFocus();
+    QTest::mouseClick(&input, Qt::LeftButton);
     ASSERT_TRUE(serveUntil([&] { return input.hasFocus(); }));
     EXPECT_FALSE(context->channelView().paused());
     EXPECT_TRUE(input.text().isEmpty());
@@ -263,6 +275,20 @@ TEST_F(MainWindowTest, ClosingShutsTheCoreDownAndEndsTheRun)
     EXPECT_EQ(preferences.bottom, 520);
     EXPECT_TRUE(clientSends("QUIT"));
     EXPECT_FALSE(context->state.connected);
+}
+
+TEST_F(MainWindowTest, AFatalErrorEndsTheRunAndTheCloseSkipsSaving)
+{
+    connectAndLogIn();
+    preferences.left = 77;
+    window->setGeometry(30, 40, 640, 480);
+    context->errors().fatalError(32761);
+    // The program's entry: the run returns the core's code, then the window closes.
+    EXPECT_EQ(loop.run(), 1);
+    window->close();
+    EXPECT_TRUE(window->shutDownDone());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(preferences.left, 77);
 }
 
 TEST_F(MainWindowTest, ScreenshotsConnectedInAChannel)

@@ -5,15 +5,23 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavlo {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct NameOf {
     std::string_view operator()(const std::unique_ptr<std::string>& name) const { return *name; }
 };
 using Table = NameKeyTable<std::unique_ptr<std::string>, NameOf>;
+
+void add(Table& table, const std::string& name)
+{
+    table.insert(std::string_view(name), std::make_unique<std::string>(name));
+}
 
 std::vector<std::string> contents(const Table& table)
 {
@@ -26,13 +34,13 @@ std::vector<std::string> contents(const Table& table)
 TEST(NameKeyTable, FindsIgnoringCase)
 {
     Table table;
-    EXPECT_EQ(table.find("anna"), nullptr);
-    table.insert(std::make_unique<std::string>("Anna"));
-    table.insert(std::make_unique<std::string>("bob"));
-    ASSERT_NE(table.find("ANNA"), nullptr);
-    EXPECT_EQ(**table.find("ANNA"), "Anna");
-    EXPECT_EQ(**table.find("Bob"), "bob");
-    EXPECT_EQ(table.find("ann"), nullptr);
+    EXPECT_EQ(table.find("anna"sv), nullptr);
+    add(table, "Anna");
+    add(table, "bob");
+    ASSERT_NE(table.find("ANNA"sv), nullptr);
+    EXPECT_EQ(**table.find("ANNA"sv), "Anna");
+    EXPECT_EQ(**table.find("Bob"sv), "bob");
+    EXPECT_EQ(table.find("ann"sv), nullptr);
     EXPECT_EQ(table.size(), 2u);
 }
 
@@ -40,20 +48,20 @@ TEST(NameKeyTable, GrowsAndTakesBackEveryKey)
 {
     Table table;
     for (int i = 0; i < 5000; ++i)
-        table.insert(std::make_unique<std::string>("Nick" + std::to_string(i)));
+        add(table, "Nick" + std::to_string(i));
     EXPECT_EQ(table.size(), 5000u);
     for (int i = 0; i < 5000; i += 2)
-        EXPECT_EQ(*table.take("nick" + std::to_string(i)), "Nick" + std::to_string(i));
+        EXPECT_EQ(*table.take(std::string_view("nick" + std::to_string(i))), "Nick" + std::to_string(i));
     EXPECT_EQ(table.size(), 2500u);
     for (int i = 0; i < 5000; ++i)
-        EXPECT_EQ(table.find("NICK" + std::to_string(i)) != nullptr, i % 2 == 1) << i;
+        EXPECT_EQ(table.find(std::string_view("NICK" + std::to_string(i))) != nullptr, i % 2 == 1) << i;
 }
 
 TEST(NameKeyTable, ReserveKeepsValuesAndClearEmpties)
 {
     Table table;
-    table.insert(std::make_unique<std::string>("a"));
-    table.insert(std::make_unique<std::string>("b"));
+    add(table, "a");
+    add(table, "b");
     table.reserve(1000);
     EXPECT_EQ(contents(table), (std::vector<std::string>{"a", "b"}));
     const auto* found = table.findIf([](const std::unique_ptr<std::string>& name) { return *name == "b"; });
@@ -61,8 +69,8 @@ TEST(NameKeyTable, ReserveKeepsValuesAndClearEmpties)
     EXPECT_EQ(**found, "b");
     table.clear();
     EXPECT_EQ(table.size(), 0u);
-    EXPECT_EQ(table.find("a"), nullptr);
-    table.insert(std::make_unique<std::string>("c"));
+    EXPECT_EQ(table.find("a"sv), nullptr);
+    add(table, "c");
     EXPECT_EQ(contents(table), (std::vector<std::string>{"c"}));
 }
 

@@ -7,14 +7,6 @@
 #include <QAction>
 
 namespace tavlo {
-namespace {
-
-// An empty message of the main window. A command arrives as a message on the original, and
-// what a command leaves for the idle pass (a names or list request) is sent by the pass that
-// follows it; a click that Qt delivers is no work of our loop, so this message stands in.
-constexpr unsigned kNullMessage = 0;
-
-}  // namespace
 
 CommandActions::CommandActions(MainContext& context, QObject* parent) : QObject(parent), context_(context) {}
 
@@ -26,10 +18,7 @@ QAction* CommandActions::action(int commandId)
     made->setStatusTip(fromByteText(menuHint(commandId)));
     // The tool bar shows the pictures; the menu keeps to its texts.
     made->setIconVisibleInMenu(false);
-    connect(made, &QAction::triggered, this, [this, commandId] {
-        context_.onMenuCommand(commandId);
-        context_.loop().post(kNullMessage);
-    });
+    connect(made, &QAction::triggered, this, [this, commandId] { context_.onMenuCommand(commandId); });
     actions_.emplace(commandId, made);
     refresh(commandId);
     return made;

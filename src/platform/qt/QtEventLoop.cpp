@@ -25,8 +25,12 @@ QtEventLoop::QtEventLoop() : timer_(&context_)
     QObject::connect(&timer_, &QTimer::timeout, &context_, [this] { dispatch(); });
     // The moment Qt has nothing left to do is the moment of the idle pass; descriptor work in
     // particular only makes it due, nothing else would run it.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    // Whatever woke Qt (a click, a key, a window event) may have left work for the idle pass,
+    // as any handled message does.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &context_, [this] { dispatch(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &context_, [this] { noteActivity(); });
+    }
 }
 
 QtEventLoop::~QtEventLoop()

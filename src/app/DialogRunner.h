@@ -20,6 +20,8 @@ public:
     virtual bool runAddressDialog(AddressDialog& dialog) = 0;
     // Shows the about box until the user closes it.
     virtual void runAboutBox(const AboutBox& box) = 0;
+    // "Register now?" (RegisterNowText); true when the user chose to run the account program.
+    virtual bool runRegisterNowDialog() = 0;
 };
 
 }  // namespace tavlo

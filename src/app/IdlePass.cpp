@@ -1,10 +1,9 @@
 #include "app/IdlePass.h"
 
-#include "app/AppMessages.h"
+#include "app/DialogRunner.h"
 #include "app/MainContext.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
-#include "platform/StringTable.h"
 #include "settings/RegistryKey.h"
 
 namespace tavlo {
@@ -12,8 +11,6 @@ namespace {
 
 constexpr const char* kStoredNickKeys[] = {"Tavlo\\Nick1\\Nick", "Tavlo\\Nick2\\Nick"};
 constexpr const char* kAccountProgram = "register.exe";
-constexpr int kRegisterCaptionId = 2020;
-constexpr int kRegisterTextId = 2021;
 
 }  // namespace
 
@@ -60,10 +57,7 @@ bool IdlePass::storedNicknameExists()
 
 bool IdlePass::offerRegistration()
 {
-    const int answer = context_.messages().box(stringOrStandIn(kRegisterTextId),
-                                               stringOrStandIn(kRegisterCaptionId), MessageIcon::Question,
-                                               MessageButtons::YesNo);
-    if (answer != DialogAnswer::Yes)
+    if (!context_.services().dialogs.runRegisterNowDialog())
         return false;
     const std::string& directory = context_.services().installDirectory;
     const std::string program = joinPath(directory, programFileName(kAccountProgram));

@@ -82,9 +82,9 @@ std::string answerOf(std::string_view line)
     return parsed.rest;
 }
 
-const std::vector<CliCommandSpec>& cliCommands()
+const std::vector<CliCommandEntry>& cliCommands()
 {
-    static const std::vector<CliCommandSpec> commands = {
+    static const std::vector<CliCommandEntry> commands = {
         {"connect", CliAction::Menu, CommandId::Connect, UserPopupCommand::Separator, "connect to the chat server"},
         {"disconnect", CliAction::Menu, CommandId::Disconnect, UserPopupCommand::Separator, "disconnect"},
         {"preferences", CliAction::Menu, CommandId::Preferences, UserPopupCommand::Separator, "the Preferences dialog"},
@@ -121,11 +121,11 @@ const std::vector<CliCommandSpec>& cliCommands()
     return commands;
 }
 
-const CliCommandSpec* findCliCommand(std::string_view name)
+const CliCommandEntry* findCliCommand(std::string_view name)
 {
-    for (const CliCommandSpec& spec : cliCommands())
-        if (spec.name == name)
-            return &spec;
+    for (const CliCommandEntry& command : cliCommands())
+        if (command.name == name)
+            return &command;
     return nullptr;
 }
 

@@ -27,7 +27,7 @@ enum class CliAction {
     Answer,  // outside a dialog there is nothing to answer
 };
 
-struct CliCommandSpec {
+struct CliCommandEntry {
     std::string_view name;
     CliAction action;
     int menuId;
@@ -54,9 +54,9 @@ bool isAnswerLine(std::string_view line);
 std::string answerOf(std::string_view line);
 inline constexpr std::string_view kCancelAnswer = "/cancel";
 
-const std::vector<CliCommandSpec>& cliCommands();
+const std::vector<CliCommandEntry>& cliCommands();
 // Null for an unknown name.
-const CliCommandSpec* findCliCommand(std::string_view name);
+const CliCommandEntry* findCliCommand(std::string_view name);
 
 // Splits at runs of spaces and tabs.
 std::vector<std::string> splitWords(std::string_view text);

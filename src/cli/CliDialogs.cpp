@@ -4,6 +4,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliUi.h"
 #include "app/AboutBox.h"
+#include "app/RegisterNowText.h"
 #include "chatui/AddressDialog.h"
 #include "settings/ConnectionInfoDialog.h"
 #include "settings/PreferencesDialog.h"
@@ -178,6 +179,27 @@ void CliDialogs::runAboutBox(const AboutBox& box)
     // Its one button closes it; any answer (or none) does.
     std::string answer;
     ui_.askLine("dialog", "About", answer);
+}
+
+}  // namespace tavlo
+
+namespace tavlo {
+
+bool CliDialogs::runRegisterNowDialog()
+{
+    const std::string caption = RegisterNowText::caption();
+    out_.line("dialog " + caption + ": " + RegisterNowText::message());
+    out_.line(std::string("fields: run (") + RegisterNowText::RunApplet + "), continue (" +
+              RegisterNowText::ContinueLoading + ")");
+    for (;;) {
+        std::string field, value;
+        // Closing the dialog, like an empty answer, goes on loading.
+        if (!nextField(caption, field, value) || field.empty() || field == "continue")
+            return false;
+        if (field == "run")
+            return true;
+        out_.line("dialog " + caption + ": answer run or continue");
+    }
 }
 
 }  // namespace tavlo

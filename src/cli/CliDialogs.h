@@ -30,6 +30,7 @@ public:
     int runPreferencesDialog(PreferencesDialog& dialog) override;
     bool runAddressDialog(AddressDialog& dialog) override;
     void runAboutBox(const AboutBox& box) override;
+    bool runRegisterNowDialog() override;
 
 private:
     void showConnectionInfo(const ConnectionInfoDialog& dialog);

@@ -110,31 +110,31 @@ void CliSession::execute(const std::string& line)
             typeText(parsed.text);
         return;
     }
-    const CliCommandSpec* spec = findCliCommand(parsed.name);
-    if (!spec) {
+    const CliCommandEntry* command = findCliCommand(parsed.name);
+    if (!command) {
         error("unknown command /" + parsed.name + " (/commands lists them)");
         return;
     }
-    runCommand(*spec, parsed);
+    runCommand(*command, parsed);
 }
 
-void CliSession::runCommand(const CliCommandSpec& spec, const CliLine& line)
+void CliSession::runCommand(const CliCommandEntry& command, const CliLine& line)
 {
-    switch (spec.action) {
+    switch (command.action) {
     case CliAction::Menu:
-        menuCommand(spec.menuId, line.rest);
+        menuCommand(command.menuId, line.rest);
         break;
     case CliAction::UserMenu:
         if (line.words.empty())
-            menuCommand(spec.menuId, "");
+            menuCommand(command.menuId, "");
         else
-            userCommand(spec, line);
+            userCommand(command, line);
         break;
     case CliAction::Popup:
         if (line.words.size() != 1)
-            error("usage: /" + std::string(spec.name) + " " + std::string(spec.usage));
+            error("usage: /" + std::string(command.name) + " " + std::string(command.usage));
         else
-            popupCommand(spec, line.words.front());
+            popupCommand(command, line.words.front());
         break;
     case CliAction::Help:
         helpCommand(line.rest);
@@ -198,16 +198,16 @@ void CliSession::menuCommand(int commandId, const std::string& argument)
     answers_.clearPreset();
 }
 
-void CliSession::userCommand(const CliCommandSpec& spec, const CliLine& line)
+void CliSession::userCommand(const CliCommandEntry& command, const CliLine& line)
 {
     if (line.words.size() != 1) {
-        error("usage: /" + std::string(spec.name) + " " + std::string(spec.usage));
+        error("usage: /" + std::string(command.name) + " " + std::string(command.usage));
         return;
     }
-    popupCommand(spec, line.words.front());
+    popupCommand(command, line.words.front());
 }
 
-void CliSession::popupCommand(const CliCommandSpec& spec, const std::string& nickname)
+void CliSession::popupCommand(const CliCommandEntry& command, const std::string& nickname)
 {
     UserList& users = context_.users();
     const UserEntry* entry = users.find(nickname);
@@ -218,11 +218,11 @@ void CliSession::popupCommand(const CliCommandSpec& spec, const std::string& nic
     }
     // A right click on the row, then the popup's entry, which the popup must offer now.
     const std::vector<UserPopupItem> items = context_.userPopup(row);
-    if (std::none_of(items.begin(), items.end(), [&](const UserPopupItem& item) { return item.command == spec.popup; })) {
+    if (std::none_of(items.begin(), items.end(), [&](const UserPopupItem& item) { return item.command == command.popup; })) {
         error("not in the popup of " + nickname + " now");
         return;
     }
-    context_.userPopupChosen(spec.popup);
+    context_.userPopupChosen(command.popup);
 }
 
 void CliSession::helpCommand(const std::string& topic)
@@ -352,8 +352,8 @@ void CliSession::login(const CliLine& line)
 
 void CliSession::listCommands()
 {
-    for (const CliCommandSpec& spec : cliCommands())
-        out_.line("/" + std::string(spec.name) + "  " + std::string(spec.usage));
+    for (const CliCommandEntry& command : cliCommands())
+        out_.line("/" + std::string(command.name) + "  " + std::string(command.usage));
     out_.line("other lines are typed text; //TEXT types a line starting with /");
 }
 

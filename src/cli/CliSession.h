@@ -33,10 +33,10 @@ public:
 
 private:
     bool commandReady();
-    void runCommand(const CliCommandSpec& spec, const CliLine& line);
+    void runCommand(const CliCommandEntry& command, const CliLine& line);
     void menuCommand(int commandId, const std::string& argument);
-    void userCommand(const CliCommandSpec& spec, const CliLine& line);
-    void popupCommand(const CliCommandSpec& spec, const std::string& nickname);
+    void userCommand(const CliCommandEntry& command, const CliLine& line);
+    void popupCommand(const CliCommandEntry& command, const std::string& nickname);
     void helpCommand(const std::string& topic);
     void typeText(const std::string& text);
     void select(const CliLine& line);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 namespace tavlo::test {
@@ -9,7 +11,12 @@ namespace tavlo::test {
 // its exit status, or -1 when it was killed or did not exit normally.
 int reapChild(pid_t pid, int timeoutMs);
 
-// A port of `host` that nothing is bound to just now (0 when none is found).
-int freePort(const std::string& host);
+// `count` distinct ports of `host` that nothing is bound to just now (0 for one not found).
+// Another process may still take one before it is used: a server started on them must be
+// checked to have bound them itself (chatdListening).
+std::vector<int> freePorts(const std::string& host, std::size_t count);
+
+// Whether the chat server's log says it listens on host:port: only then are the ports its own.
+bool chatdListening(const std::string& logText, const std::string& host, int port);
 
 }  // namespace tavlo::test

@@ -5,13 +5,19 @@ namespace tavlo::account {
 inline constexpr const char* kUsage =
     "usage: register [--nick NAME] [--password-file FILE] [--server HOST[:PORT]] [--registry FILE]\n"
     "Creates a nickname on the chat server and stores it for Tavlo's next login.\n"
-    "Without --nick and --password-file the answers are read from standard input.\n";
+    "Without --nick and --password-file the answers are read from standard input, or asked in a\n"
+    "window when standard input is no terminal and a display is available.\n";
+
+inline constexpr const char* kWindowTitle = "Create a Tavlo account";
+inline constexpr const char* kCreateButton = "Create account";
+inline constexpr const char* kCancelButton = "Cancel";
 
 inline constexpr const char* kNicknamePrompt = "Nickname: ";
 inline constexpr const char* kPasswordPrompt = "Password: ";
 inline constexpr const char* kPasswordAgainPrompt = "Password again: ";
 
 inline constexpr const char* kNoNickname = "No nickname was given.";
+inline constexpr const char* kWindowCancelled = "The registration was cancelled.";
 inline constexpr const char* kNoPassword = "No password was given.";
 inline constexpr const char* kPasswordsDiffer = "The two passwords differ.";
 inline constexpr const char* kUnusablePassword =

@@ -1,26 +1,19 @@
 #include "Registration.h"
 
-#include "AccountRequest.h"
+#include "AccountSteps.h"
+#include "AccountWindow.h"
 #include "AnswerInput.h"
 #include "CommandLine.h"
 #include "ExitCode.h"
 #include "Messages.h"
-#include "PasswordRule.h"
-#include "StoredAccount.h"
-#include "net/PasswordEncoding.h"
-#include "platform/Sockets.h"
-#include "platform/StringTable.h"
 #include "settings/Configuration.h"
-#include "settings/LoginIdentity.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace tavlo::account {
 namespace {
-
-// The client's own words for its nickname rule.
-constexpr int kInvalidNicknameTextId = 338;
 
 int fail(int exitCode, const std::string& message)
 {
@@ -28,24 +21,24 @@ int fail(int exitCode, const std::string& message)
     return exitCode;
 }
 
-std::string trimBlanks(const std::string& text)
+int report(const Outcome& outcome)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    (outcome.passed() ? std::cout : std::cerr) << outcome.message << '\n';
+    return outcome.exitCode;
 }
 
-std::string socketErrorText(int error)
+bool displayAvailable()
 {
-    switch (error) {
-    case SocketError::ConnectionRefused:
-        return "connection refused";
-    case SocketError::TimedOut:
-        return "no answer in time";
-    default:
-        return "socket error " + std::to_string(error);
-    }
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value)
+            return true;
+    return false;
+}
+
+// Started by the client there is no terminal and no command line to take the answers from.
+bool wantsWindow(const CommandLine& commandLine)
+{
+    return !commandLine.nickname && !answersFromTerminal() && displayAvailable();
 }
 
 // The nickname from the command line or standard input, checked against the client's rule.
@@ -55,16 +48,16 @@ int obtainNickname(const CommandLine& commandLine, std::string& nickname)
         nickname = *commandLine.nickname;
     else if (!askAnswer(kNicknamePrompt, false, nickname))
         return fail(kExitProblem, kNoNickname);
-    nickname = trimBlanks(nickname);
-    if (!isValidNickname(nickname))
-        return fail(kExitRefused, stringOrStandIn(kInvalidNicknameTextId));
-    return kExitSuccess;
+    const Outcome checked = checkNickname(nickname);
+    return checked.passed() ? kExitSuccess : report(checked);
 }
 
 // The password from the password file or standard input; typed blind on a terminal, so it is
 // asked twice there.
 int obtainPassword(const CommandLine& commandLine, std::string& password)
 {
+    std::string again;
+    bool askedTwice = false;
     if (commandLine.passwordFile) {
         std::FILE* file = std::fopen(commandLine.passwordFile->c_str(), "rb");
         const bool read = file && readAnswerLine(file, password);
@@ -75,43 +68,23 @@ int obtainPassword(const CommandLine& commandLine, std::string& password)
     } else {
         if (!askAnswer(kPasswordPrompt, true, password))
             return fail(kExitProblem, kNoPassword);
-        std::string again;
-        if (answersFromTerminal() && (!askAnswer(kPasswordAgainPrompt, true, again) || again != password))
-            return fail(kExitRefused, kPasswordsDiffer);
+        if (answersFromTerminal()) {
+            askedTwice = true;
+            if (!askAnswer(kPasswordAgainPrompt, true, again))
+                return fail(kExitRefused, kPasswordsDiffer);
+        }
     }
-    if (!isUsablePassword(password))
-        return fail(kExitRefused, kUnusablePassword);
-    return kExitSuccess;
+    const Outcome checked = checkPassword(password, askedTwice ? &again : nullptr);
+    return checked.passed() ? kExitSuccess : report(checked);
 }
 
-int reportAnswer(const AccountAnswer& answer, const ServerSettings& server, const std::string& nickname)
+Outcome tryWindowAnswers(const ServerSettings& server, WindowAnswers answers)
 {
-    const std::string where = server.host + ":" + std::to_string(server.port);
-    switch (answer.outcome) {
-    case AccountOutcome::Registered:
-        return kExitSuccess;
-    case AccountOutcome::Taken:
-        return fail(kExitRefused, nickname + kNicknameTaken);
-    case AccountOutcome::NicknameRejected:
-        return fail(kExitRefused, nickname + kNicknameRejected);
-    case AccountOutcome::Refused:
-        return fail(kExitRefused, kRegistrationRefused + answer.reason);
-    case AccountOutcome::HostNotFound:
-        return fail(kExitProblem, kHostNotFound + server.host + ".");
-    case AccountOutcome::Unreachable:
-        return fail(kExitProblem, kConnectFailed + where + " (" + socketErrorText(answer.socketError) + ").");
-    case AccountOutcome::ConnectionLost:
-        return fail(kExitProblem, kConnectionLost);
-    case AccountOutcome::NoAnswer:
-        return fail(kExitProblem, kNoAnswer);
-    case AccountOutcome::Garbled:
-        return fail(kExitProblem, kGarbledAnswer);
-    case AccountOutcome::ServerClosed:
-        return fail(kExitProblem, kServerClosed + answer.reason);
-    case AccountOutcome::ServerError:
-        return fail(kExitProblem, kServerError + answer.reason);
-    }
-    return kExitProblem;
+    if (Outcome checked = checkNickname(answers.nickname); !checked.passed())
+        return checked;
+    if (Outcome checked = checkPassword(answers.password, &answers.passwordAgain); !checked.passed())
+        return checked;
+    return createAccount(server, answers.nickname, answers.password);
 }
 
 }  // namespace
@@ -130,23 +103,24 @@ int runRegistration(const std::vector<std::string>& arguments)
     if (!configuration.load(commandLine.configuration, error))
         return fail(kExitProblem, "register: " + error);
 
+    if (wantsWindow(commandLine)) {
+        Outcome created;
+        const WindowEnd end = registerInWindow([&](const WindowAnswers& answers) {
+            created = tryWindowAnswers(configuration.server, answers);
+            return created;
+        });
+        if (end == WindowEnd::Created)
+            return report(created);
+        if (end == WindowEnd::Cancelled)
+            return fail(kExitProblem, kWindowCancelled);
+    }
+
     std::string nickname, password;
     if (const int status = obtainNickname(commandLine, nickname); status != kExitSuccess)
         return status;
     if (const int status = obtainPassword(commandLine, password); status != kExitSuccess)
         return status;
-
-    const AccountAnswer answer = requestAccount(configuration.server, nickname, password);
-    if (const int status = reportAnswer(answer, configuration.server, nickname); status != kExitSuccess)
-        return status;
-
-    StoredSlot stored;
-    if (!storeAccount(nickname, encodePassword(password), stored))
-        return fail(kExitProblem, nickname + kNotStored);
-    std::cout << nickname << kRegistered << '\n';
-    if (!stored.replacedNickname.empty())
-        std::cout << kReplacedSlot << stored.replacedNickname << ".\n";
-    return kExitSuccess;
+    return report(createAccount(configuration.server, nickname, password));
 }
 
 }  // namespace tavlo::account

@@ -1,9 +1,12 @@
 #include "gui/dialogs/QtDialogRunner.h"
 
+#include "app/RegisterNowText.h"
 #include "gui/dialogs/AboutBoxView.h"
 #include "gui/dialogs/AddressDialogView.h"
 #include "gui/dialogs/ConnectionInfoDialogView.h"
 #include "gui/dialogs/PreferencesDialogView.h"
+#include "gui/dialogs/RegisterNowDialog.h"
+#include "platform/Ui.h"
 
 namespace tavlo {
 
@@ -29,6 +32,12 @@ void QtDialogRunner::runAboutBox(const AboutBox& box)
 {
     AboutBoxView view(box, mainWindow_);
     view.exec();
+}
+
+bool QtDialogRunner::runRegisterNowDialog()
+{
+    RegisterNowDialog view(RegisterNowText::caption(), RegisterNowText::message(), mainWindow_);
+    return view.run() == DialogAnswer::Yes;
 }
 
 }  // namespace tavlo

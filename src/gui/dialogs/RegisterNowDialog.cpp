@@ -1,5 +1,6 @@
 #include "gui/dialogs/RegisterNowDialog.h"
 
+#include "app/RegisterNowText.h"
 #include "gui/display/ByteText.h"
 #include "platform/Ui.h"
 
@@ -14,8 +15,8 @@ namespace tavlo {
 
 RegisterNowDialog::RegisterNowDialog(const std::string& caption, const std::string& text, QWidget* parent)
     : QDialog(parent),
-      register_(new QPushButton(tr("Run Internet Registration applet"))),
-      continue_(new QPushButton(tr("Continue loading Quorvane Chat"))),
+      register_(new QPushButton(tr(RegisterNowText::RunApplet))),
+      continue_(new QPushButton(tr(RegisterNowText::ContinueLoading))),
       answer_(DialogAnswer::No)
 {
     setWindowTitle(fromByteText(caption));

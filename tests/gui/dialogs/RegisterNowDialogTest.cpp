@@ -1,7 +1,9 @@
 #include "gui/dialogs/RegisterNowDialog.h"
 
+#include "gui/dialogs/QtDialogRunner.h"
 #include "platform/Ui.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +34,23 @@ TEST(RegisterNowDialogTest, ClosingTheWindowGoesOnLoading)
     RegisterNowDialog dialog("Register now?", "text");
     QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(dialog.run(), DialogAnswer::No);
+}
+
+// The runner shows the string table's caption, and only the first button runs the account program.
+TEST(RegisterNowDialogTest, RunnerAnswersWhetherToRunTheAccountProgram)
+{
+    for (const bool run : {true, false}) {
+        QString title;
+        QTimer::singleShot(0, [&title, run] {
+            auto* dialog = dynamic_cast<RegisterNowDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            QTest::mouseClick(run ? dialog->registerButton() : dialog->continueButton(), Qt::LeftButton);
+        });
+        QtDialogRunner runner;
+        EXPECT_EQ(runner.runRegisterNowDialog(), run);
+        EXPECT_EQ(title, "Register now?");
+    }
 }
 
 }  // namespace

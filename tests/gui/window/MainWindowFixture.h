@@ -21,13 +21,15 @@ class QMenu;
 
 namespace tavlo::test {
 
-// Dialogs answered at once: the nickname dialog is cancelled, the others closed.
+// Dialogs answered at once: the nickname dialog is cancelled, the others closed ("Register now?"
+// goes on loading).
 class ClosingDialogs : public DialogRunner {
 public:
     int runConnectionInfoDialog(ConnectionInfoDialog& dialog) override;
     int runPreferencesDialog(PreferencesDialog& dialog) override;
     bool runAddressDialog(AddressDialog& dialog) override;
     void runAboutBox(const AboutBox&) override {}
+    bool runRegisterNowDialog() override { return false; }
 };
 
 class NoHelp : public HelpEngine {

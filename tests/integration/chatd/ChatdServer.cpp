@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,6 +22,9 @@ namespace {
 constexpr auto kStartWait = std::chrono::seconds(10);
 constexpr int kStopWaitMs = 5000;
 constexpr int kRetryPauseMs = 20;
+// Another test may take a chosen port first; the server then cannot bind it and is started
+// again on other ports.
+constexpr int kStartAttempts = 3;
 
 }  // namespace
 
@@ -36,8 +40,24 @@ ChatdServer::~ChatdServer()
 
 bool ChatdServer::start(const std::string& folder, const std::string& configText, const std::vector<std::string>& extra)
 {
-    port_ = tavlo::test::freePort(kHost);
-    addressPort_ = tavlo::test::freePort(kHost);
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        if (launch(folder, configText, extra))
+            return true;
+        stop();
+        for (int* fd : {&console_, &output_})
+            if (*fd >= 0) {
+                ::close(*fd);
+                *fd = -1;
+            }
+    }
+    return false;
+}
+
+bool ChatdServer::launch(const std::string& folder, const std::string& configText, const std::vector<std::string>& extra)
+{
+    const std::vector<int> ports = tavlo::test::freePorts(kHost, 2);
+    port_ = ports[0];
+    addressPort_ = ports[1];
     std::vector<std::string> arguments = {TAVLO_CHATD_PATH, "--listen", kHost, "--port", std::to_string(port_),
                                           "--address-port", std::to_string(addressPort_)};
     if (!configText.empty()) {
@@ -70,12 +90,12 @@ bool ChatdServer::start(const std::string& folder, const std::string& configText
         pid_ = -1;
         return false;
     }
-    return waitUntilReady();
+    return waitUntilReady(log);
 }
 
-bool ChatdServer::waitUntilReady()
+bool ChatdServer::waitUntilReady(const std::string& log)
 {
-    // The address service answers at once, and it opens after the chat port.
+    // The server logs its listening line once both of its ports are bound by itself.
     auto deadline = std::chrono::steady_clock::now() + kStartWait;
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;
@@ -83,8 +103,9 @@ bool ChatdServer::waitUntilReady()
             pid_ = -1;
             return false;
         }
-        RawClient probe;
-        if (probe.connect(kHost, addressPort_) && probe.waitForClose())
+        std::ifstream in(log);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (tavlo::test::chatdListening(text, kHost, port_))
             return true;
         ::poll(nullptr, 0, kRetryPauseMs);
     }

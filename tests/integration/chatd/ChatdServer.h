@@ -37,7 +37,8 @@ public:
     void closeConsole();
 
 private:
-    bool waitUntilReady();
+    bool launch(const std::string& folder, const std::string& configText, const std::vector<std::string>& extra);
+    bool waitUntilReady(const std::string& log);
 
     pid_t pid_ = -1;
     int console_ = -1;

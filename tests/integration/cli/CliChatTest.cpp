@@ -15,18 +15,7 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.6";
 constexpr int kRetryPauseMs = 20;
-
-bool accepts(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_port = htons(static_cast<std::uint16_t>(port));
-    ::inet_pton(AF_INET, kHost, &where.sin_addr);
-    const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0;
-    ::close(fd);
-    return connected;
-}
+constexpr int kStartAttempts = 3;
 
 // tavlo-chatd and tavlo-cli clients, each client with its own registry holding the client's
 // product record and a stored nickname, and its own runtime folder.
@@ -35,14 +24,30 @@ protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
-        port = freePort(kHost);
-        ASSERT_TRUE(server.start({TAVLO_CHATD_PATH, "--listen", kHost, "--port", std::to_string(port),
-                                  "--address-port", std::to_string(freePort(kHost))},
-                                 {}, path("chatd.log")));
+        // A chosen port may be taken by another test first; the server then fails to bind it
+        // and is started again on other ports.
+        for (int attempt = 0; attempt < kStartAttempts && !startServer(); ++attempt)
+            server.kill();
+        ASSERT_TRUE(chatdListening(readFile(path("chatd.log")), kHost, port)) << readFile(path("chatd.log"));
+    }
+
+    bool startServer()
+    {
+        const std::vector<int> ports = freePorts(kHost, 2);
+        port = ports[0];
+        if (!server.start({TAVLO_CHATD_PATH, "--listen", kHost, "--port", std::to_string(port), "--address-port",
+                           std::to_string(ports[1])},
+                          {}, path("chatd.log")))
+            return false;
         const auto deadline = std::chrono::steady_clock::now() + CliProcess::kWait;
-        while (!accepts(port) && std::chrono::steady_clock::now() < deadline)
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (chatdListening(readFile(path("chatd.log")), kHost, port))
+                return true;
+            if (!server.running())
+                return false;
             ::poll(nullptr, 0, kRetryPauseMs);
-        ASSERT_TRUE(accepts(port)) << readFile(path("chatd.log"));
+        }
+        return false;
     }
 
     void TearDown() override
@@ -54,25 +59,34 @@ protected:
 
     CliProcess& client(const std::string& nick)
     {
+        CliProcess& started = launch(nick, true, {"--no-wait"});
+        expect(started, "status: Connected.");
+        return started;
+    }
+
+    // `storedNick`: the registry holds the nickname, so the client connects without offering the
+    // account program.
+    CliProcess& launch(const std::string& nick, bool storedNick, const std::vector<std::string>& options)
+    {
         const std::string folder = path(nick);
         std::filesystem::create_directories(folder + "/run");
         const std::string registry = folder + "/registry.reg";
         writeFile(registry, "Windows Registry Editor Version 5.00\n\n"
                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Tavlo]\n"
                             "\"Name\"=\"Tavlo\"\n\"SKU\"=dword:000003f8\n\"Version\"=dword:0003012c\n"
-                            "\"InstallPath\"=\"" + folder + "\"\n\n"
-                            "[HKEY_CLASSES_ROOT\\Tavlo\\Nick1\\Nick]\n@=\"" + nick + "\"\n");
+                            "\"InstallPath\"=\"" + folder + "\"\n\n" +
+                            (storedNick ? "[HKEY_CLASSES_ROOT\\Tavlo\\Nick1\\Nick]\n@=\"" + nick + "\"\n" : ""));
+        std::vector<std::string> arguments = {TAVLO_CLI_PATH, "--registry", registry, "--server",
+                                              std::string(kHost) + ":" + std::to_string(port), "--nick", nick,
+                                              "--password", "secret"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
         auto process = std::make_unique<CliProcess>();
-        EXPECT_TRUE(process->start({TAVLO_CLI_PATH, "--registry", registry, "--server",
-                                    std::string(kHost) + ":" + std::to_string(port), "--nick", nick, "--password",
-                                    "secret", "--no-wait"},
+        EXPECT_TRUE(process->start(arguments,
                                    {{"HOME", folder}, {"XDG_RUNTIME_DIR", folder + "/run"},
                                     {"XDG_CONFIG_HOME", folder}, {"TAVLO_REGISTRY", registry}},
                                    folder + "/stderr.log"));
         clients.push_back(std::move(process));
-        CliProcess& started = *clients.back();
-        expect(started, "status: Connected.");
-        return started;
+        return *clients.back();
     }
 
     // Waits for a line containing `text`, failing with what the client printed.
@@ -233,6 +247,29 @@ TEST_F(CliChatTest, ChannelListAndCountersFollowJoinsAndParts)
     expect(anna, "counters: users 1 channels 4");
     anna.send("/show channels");
     expect(anna, "Lobby users 1");
+}
+
+TEST_F(CliChatTest, WithoutAStoredNicknameTheRegistrationOfferGoesOnLoadingByDefault)
+{
+    CliProcess& anna = launch("anna", false, {"--no-wait"});
+    expect(anna, "dialog Register now?: Quorvane Chat was unable to locate a UserName and Password for login.");
+    expect(anna, "fields: run (Run Internet Registration applet), continue (Continue loading Quorvane Chat)");
+    expect(anna, "status: Connected.");
+}
+
+TEST_F(CliChatTest, RunningTheAccountProgramQuitsTheClient)
+{
+    const std::string program = path("anna") + "/register";
+    std::filesystem::create_directories(path("anna"));
+    writeFile(program, "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    CliProcess& anna = launch("anna", false, {});
+    expect(anna, "fields: run");
+    anna.send("again");
+    expect(anna, "dialog Register now?: answer run or continue");
+    anna.send("RUN");
+    // Going on loading instead would keep the client running: its input stays open.
+    EXPECT_EQ(anna.waitExit(), 0);
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST(CliLanguage, LinesAreCommandsTypedTextOrAnswers)
 
 TEST(CliLanguage, EveryCommandIsFoundByItsNameOnly)
 {
-    for (const CliCommandSpec& spec : cliCommands())
-        EXPECT_EQ(findCliCommand(spec.name), &spec);
+    for (const CliCommandEntry& command : cliCommands())
+        EXPECT_EQ(findCliCommand(command.name), &command);
     EXPECT_EQ(findCliCommand("nosuch"), nullptr);
     EXPECT_EQ(findCliCommand("JOIN"), nullptr);
 }

@@ -24,6 +24,8 @@ CliProcess::~CliProcess()
 bool CliProcess::start(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
                        const std::string& errorLog)
 {
+    // A child that ended early must show as a failed write, not end the test with SIGPIPE.
+    ::signal(SIGPIPE, SIG_IGN);
     std::map<std::string, std::string> merged;
     for (char** entry = environ; *entry; ++entry) {
         const char* equals = std::strchr(*entry, '=');
@@ -125,6 +127,16 @@ int CliProcess::waitExit()
     const int status = reapChild(pid_, static_cast<int>(std::chrono::milliseconds(kWait).count()));
     pid_ = -1;
     return status;
+}
+
+bool CliProcess::running()
+{
+    if (pid_ <= 0)
+        return false;
+    if (::waitpid(pid_, nullptr, WNOHANG) != pid_)
+        return true;
+    pid_ = -1;
+    return false;
 }
 
 void CliProcess::kill()

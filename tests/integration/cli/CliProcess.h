@@ -31,6 +31,7 @@ public:
     std::string transcript() const;
     // The exit status once the program ended within kWait; -1 when it had to be killed.
     int waitExit();
+    bool running();
     void kill();
 
 private:

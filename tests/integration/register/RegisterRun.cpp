@@ -3,6 +3,7 @@
 #include "support/ChildProcess.h"
 
 #include <csignal>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,28 @@ namespace tavlo::test {
 namespace {
 
 constexpr int kExitWaitMs = 20000;
+
+// The test's environment without a display: with one, the program would ask in a window that
+// nobody answers instead of reading the answers given.
+std::vector<std::string> environmentWithoutDisplay()
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY="))
+            entries.emplace_back(text);
+    }
+    return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 }  // namespace
 
@@ -29,11 +52,10 @@ bool RegisterRun::spawn(const std::vector<std::string>& arguments, const posix_s
 {
     std::vector<std::string> argv = {TAVLO_REGISTER_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> pointers;
-    for (std::string& argument : argv)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    if (::posix_spawn(&pid_, pointers[0], &actions, attributes, pointers.data(), environ) == 0)
+    std::vector<char*> pointers = pointersTo(argv);
+    std::vector<std::string> environment = environmentWithoutDisplay();
+    std::vector<char*> environmentPointers = pointersTo(environment);
+    if (::posix_spawn(&pid_, pointers[0], &actions, attributes, pointers.data(), environmentPointers.data()) == 0)
         return true;
     pid_ = -1;
     return false;

@@ -51,6 +51,16 @@ void ScriptedDialogs::runAboutBox(const AboutBox& box)
     heldDuringAbout.push_back(dispatchHeld && dispatchHeld());
 }
 
+bool ScriptedDialogs::runRegisterNowDialog()
+{
+    ++registerNowRuns;
+    if (registerNowAnswers.empty())
+        return false;
+    const bool run = registerNowAnswers.front();
+    registerNowAnswers.pop_front();
+    return run;
+}
+
 void MainContextTest::SetUp()
 {
     TestEnvironment::SetUp();

@@ -27,6 +27,7 @@ public:
     int runPreferencesDialog(PreferencesDialog& dialog) override;
     bool runAddressDialog(AddressDialog& dialog) override;
     void runAboutBox(const AboutBox& box) override;
+    bool runRegisterNowDialog() override;
 
     // The nickname dialog is cancelled; `runs` counts it.
     int runs = 0;
@@ -39,6 +40,10 @@ public:
     std::vector<std::string> aboutVersions;
     std::function<bool()> dispatchHeld;
     std::vector<bool> heldDuringAbout;
+    // "Register now?" takes the next answer (true: run the account program); none left: go on
+    // loading.
+    std::deque<bool> registerNowAnswers;
+    int registerNowRuns = 0;
 };
 
 // Also records the titles of the text prompts.

@@ -315,11 +315,11 @@ TEST_F(MainContextTest, ServerClosingLineEndsTheSession)
 
 TEST_F(MainContextTest, NoStoredNicknameOffersTheAccountProgram)
 {
-    ui.boxAnswers.push_back(DialogAnswer::No);
+    dialogs.registerNowAnswers.push_back(false);
     loop.runUntilIdle();
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].caption, "Register now?");
-    EXPECT_EQ(ui.boxes[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(dialogs.registerNowRuns, 1);
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_FALSE(loop.quitRequested());
     // "Continue loading" connects, which asks for the nickname first.
     EXPECT_EQ(dialogs.runs, 1);
     EXPECT_FALSE(context->state.firstIdle);
@@ -332,6 +332,7 @@ TEST_F(MainContextTest, StoredNicknameConnectsWithoutTheOffer)
     ASSERT_TRUE(key.writeText("", "anna"));
     loop.runUntilIdle();
     EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(dialogs.registerNowRuns, 0);
     EXPECT_EQ(dialogs.runs, 1);
 }
 
@@ -340,11 +341,19 @@ TEST_F(MainContextTest, AccountProgramStartsFromTheInstallationFolderAndQuits)
     const std::string program = path("register");
     writeFile(program, "#!/bin/sh\nexit 0\n");
     ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
-    ui.boxAnswers.push_back(DialogAnswer::Yes);
+    dialogs.registerNowAnswers.push_back(true);
     loop.runUntilIdle();
     EXPECT_TRUE(loop.quitRequested());
     EXPECT_EQ(loop.exitCode(), 0);
     EXPECT_EQ(dialogs.runs, 0);
+}
+
+TEST_F(MainContextTest, AccountProgramThatCannotStartGoesOnLoading)
+{
+    dialogs.registerNowAnswers.push_back(true);
+    loop.runUntilIdle();
+    EXPECT_FALSE(loop.quitRequested());
+    EXPECT_EQ(dialogs.runs, 1);
 }
 
 TEST_F(MainContextTest, SocketErrorNotificationDisconnectsWithItsBox)

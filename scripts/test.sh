@@ -34,7 +34,7 @@ if command -v clang++ >/dev/null; then
       name=${target#fuzz_}
       work=$(mktemp -d)
       cp -r "$root/tests/fuzz/corpus/$name/." "$work/"
-      ASAN_OPTIONS=detect_leaks=1 "build-fuzz/$target" -max_total_time="${TAVLO_FUZZ_SECONDS:-20}" \
+      ASAN_OPTIONS=detect_leaks=1 "build-fuzz/tests/fuzz/$target" -max_total_time="${TAVLO_FUZZ_SECONDS:-20}" \
         -max_len=8192 "$work" 2>&1 | tail -n 2
       rm -rf "$work"
     done

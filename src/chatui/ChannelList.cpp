@@ -304,6 +304,11 @@ void ChannelList::setUserCount(std::string_view channel, int userCount)
 
 void ChannelList::clear()
 {
+    // The rows are threaded through the entries, so they are emptied before the entries go.
+    if (listener_)
+        listener_->beginReset();
+    rows_.clear();
+    selected_.clear();
     entries_.clear();
     byName_.clear();
     counts_ = {};
@@ -312,7 +317,8 @@ void ChannelList::clear()
     listing_ = false;
     topRow_ = 0;
     viewMode_ = ChannelListMode::Menu;
-    rebuildRows();
+    if (listener_)
+        listener_->endReset();
 }
 
 std::string ChannelList::totalUsersText() const

@@ -11,6 +11,7 @@
 #include "gui/window/InputLine.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavlo {
 namespace {
@@ -47,10 +48,22 @@ MainWindowPanes::MainWindowPanes(MainContext& context, QWidget* parent)
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
     setStretchFactor(2, 0);
-    setSizes({kChannelListWidth, kChannelListWidth * 2, kUserListWidth});
     wireViews();
     context_.channelView().setListener(this);
     inputLineChanged();
+}
+
+void MainWindowPanes::showEvent(QShowEvent* event)
+{
+    QSplitter::showEvent(event);
+    if (sized_)
+        return;
+    sized_ = true;
+    // The side lists take their share of a small window rather than squeezing the messages.
+    const int total = width();
+    const int channels = std::clamp(total * 27 / 100, kSideMinimumWidth, kChannelListWidth);
+    const int users = std::clamp(total / 5, kSideMinimumWidth, kUserListWidth);
+    setSizes({channels, std::max(total - channels - users, 0), users});
 }
 
 MainWindowPanes::~MainWindowPanes() { context_.channelView().setListener(nullptr); }

@@ -39,6 +39,9 @@ public:
     void inputLineChanged() override;
     void focusMoved(FocusTarget target) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* makeMiddleColumn();
     void wireViews();
@@ -51,6 +54,7 @@ private:
     MessageDisplayView* display_;
     InputLine* input_;
     UserListView* users_;
+    bool sized_ = false;
 };
 
 }  // namespace tavlo

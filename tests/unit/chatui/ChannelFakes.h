@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chatui/ChatSession.h"
+#include "chatui/MessageDisplay.h"
 #include "chatui/UserSelection.h"
 #include "net/ReporterHost.h"
 #include "support/ScriptedUi.h"
@@ -67,5 +68,14 @@ public:
 private:
     ScriptedUi& ui_;
 };
+
+// The texts of every line the display holds, oldest first.
+inline std::vector<std::string> shownTexts(const MessageDisplay& display)
+{
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < display.lineCount(); ++i)
+        texts.push_back(display.line(i).text);
+    return texts;
+}
 
 }  // namespace tavlo::test

@@ -35,13 +35,7 @@ protected:
     void inputLineChanged() override {}
     void focusMoved(FocusTarget target) override { focus = target; }
 
-    std::vector<std::string> shownTexts() const
-    {
-        std::vector<std::string> texts;
-        for (std::size_t i = 0; i < display.lineCount(); ++i)
-            texts.push_back(display.line(i).text);
-        return texts;
-    }
+    std::vector<std::string> shownTexts() const { return test::shownTexts(display); }
 
     test::ScriptedUi ui;
     test::UiReporterHost host{ui};

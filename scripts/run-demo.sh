@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# Builds Tavlo, installs it into .demo/prefix, writes a demo registry and starts the local chat
-# server with a few demo users, then opens the best front end that this build has: the desktop
-# window (tavlo), else the line-mode client (tavlo-cli); with neither, the server runs in the
-# foreground with its operator console on standard input. The demo registry stores the demo
-# account "demo1" (password "tavlo1", kept encoded as the client keeps it) in the first nickname
-# slot, so the client logs in at once; the nickname dialog changes it.
+# Builds Tavlo, installs it into .demo/Tavlo (menu entries in .demo/applications, the registry in
+# .demo/registry.reg), and starts the local chat server with a few demo users, then opens the best
+# front end that this build has: the desktop window (tavlo), else the line-mode client
+# (tavlo-cli); with neither, the server runs in the foreground with its operator console on
+# standard input. The demo registry stores the demo account "demo1" (password "tavlo1", kept
+# encoded as the client keeps it) in the first nickname slot, so the client logs in at once; the
+# nickname dialog changes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 demo="$root/.demo"
-prefix="$demo/prefix"
+prefix="$demo/Tavlo"
 
 scripts/bootstrap.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"${TAVLO_JOBS:-2}"
-cmake --install build >/dev/null
 
 mkdir -p "$demo/config" "$demo/runtime"
 chmod 700 "$demo/runtime"
@@ -23,12 +23,6 @@ export XDG_RUNTIME_DIR="$demo/runtime"
 if [ ! -f "$TAVLO_REGISTRY" ]; then
   cat > "$TAVLO_REGISTRY" <<REG
 Windows Registry Editor Version 5.00
-
-[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Tavlo]
-"Name"="Tavlo"
-"SKU"=dword:000003f8
-"Version"=dword:0003012c
-"InstallPath"="$prefix/bin/tavlo"
 
 [HKEY_CLASSES_ROOT\\Tavlo\\LastSel]
 @="0"
@@ -40,16 +34,17 @@ Windows Registry Editor Version 5.00
 @="0azawGaa"
 REG
 fi
+scripts/install.sh build "$prefix" "$demo/applications/Quorvane/Tavlo"
 
-server=("$prefix/bin/tavlo-chatd" --listen 127.0.0.1 --port 4000 --config tools/chatd/demo.conf --demo-bots)
-if [ -x "$prefix/bin/tavlo" ] || [ -x "$prefix/bin/tavlo-cli" ]; then
+server=("$prefix/tavlo-chatd" --listen 127.0.0.1 --port 4000 --config tools/chatd/demo.conf --demo-bots)
+if [ -x "$prefix/tavlo" ] || [ -x "$prefix/tavlo-cli" ]; then
   "${server[@]}" 2>"$demo/chatd.log" </dev/null &
   server_pid=$!
   trap 'kill $server_pid 2>/dev/null || true' EXIT
-  if [ -x "$prefix/bin/tavlo" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
-    "$prefix/bin/tavlo"
+  if [ -x "$prefix/tavlo" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+    "$prefix/tavlo"
   else
-    "$prefix/bin/tavlo-cli"
+    "$prefix/tavlo-cli"
   fi
 else
   echo "No client front end is built yet: running the chat server on 127.0.0.1:4000 with demo users."

@@ -19,8 +19,11 @@ int runUninstaller(const UninstallContext& context, const std::vector<std::strin
 {
     const InstalledPaths paths = readInstalledPaths(*context.registry, context.clientKeyName);
     const SetupCommand command = chooseSetupCommand(arguments, context.windowsDirectory, paths.installPath);
-    if (runSetupUninstaller(context, command) == SetupOutcome::RemovalDialogMissing)
+    if (runSetupUninstaller(context, command) == SetupOutcome::RemovalDialogMissing) {
+        context.report("the setup uninstaller's \"Remove Programs From Your Computer\" window did not appear; "
+                       "nothing was removed");
         return 1;
+    }
     if (context.versionNumber >= kStartMenuVersion)
         cleanStartMenu(context, paths.folderPath);
     if (!context.ownExecutable.empty())

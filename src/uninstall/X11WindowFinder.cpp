@@ -71,8 +71,13 @@ X11WindowFinder::~X11WindowFinder()
 
 bool X11WindowFinder::windowExists(const std::string& className, const std::string& title)
 {
+    return findWindow(className, title) != None;
+}
+
+unsigned long X11WindowFinder::findWindow(const std::string& className, const std::string& title) const
+{
     if (!display_)
-        return false;
+        return None;
     const Atom wmName = XA_WM_NAME;
     const Atom netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
 
@@ -87,8 +92,8 @@ bool X11WindowFinder::windowExists(const std::string& className, const std::stri
         if (current.depth > 0 &&
             (propertyEquals(display_, current.window, wmName, title) ||
              propertyEquals(display_, current.window, netWmName, title)) &&
-            classEquals(display_, current.window, className))
-            return true;
+            (className.empty() || classEquals(display_, current.window, className)))
+            return current.window;
         if (current.depth == kMaxDepth)
             continue;
         Window root = 0;
@@ -102,7 +107,7 @@ bool X11WindowFinder::windowExists(const std::string& className, const std::stri
         if (children)
             XFree(children);
     }
-    return false;
+    return None;
 }
 
 }  // namespace tavlo

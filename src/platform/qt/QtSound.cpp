@@ -16,7 +16,6 @@ namespace {
 // A synchronous sound is a short chime; a device that never reports the end must not keep
 // the program from closing.
 constexpr int kLongestWaitMs = 10000;
-constexpr const char* kDataFolder = "../share/tavlo/sounds";
 
 }  // namespace
 
@@ -27,7 +26,7 @@ QtSound::~QtSound() = default;
 std::vector<std::string> QtSound::installedFolders()
 {
     const std::string programFolder = executableDirectory();
-    return {programFolder, joinPath(programFolder, kDataFolder)};
+    return {programFolder, joinPath(programFolder, TAVLO_SOUNDS_FROM_PROGRAMS)};
 }
 
 std::string QtSound::locate(const std::string& file) const

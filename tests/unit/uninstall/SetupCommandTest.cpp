@@ -13,12 +13,12 @@ class SetupCommandTest : public UninstallFixture {};
 
 TEST_F(SetupCommandTest, CommandLineArgumentsReplaceTheDefaultsInOrder)
 {
-    writeFile(installDirectory() + "/deisL2.isu", "log");
-    writeFile(installDirectory() + "/deisL1.isu", "log");
+    writeFile(installDirectory() + "/deis-update.isu", "log");
+    writeFile(installDirectory() + "/deis-tavlo.isu", "log");
     writeFile(installDirectory() + "/DEISL0.ISU", "other spelling");
     writeFile(installDirectory() + "/deisL0.log", "other extension");
     std::filesystem::create_directories(installDirectory() + "/deisA.isu");
-    const std::string firstLog = "-f" + installDirectory() + "/deisL1.isu";
+    const std::string firstLog = "-f" + installDirectory() + "/deis-tavlo.isu";
 
     struct Case {
         Argv arguments;
@@ -44,8 +44,8 @@ TEST_F(SetupCommandTest, CommandLineArgumentsReplaceTheDefaultsInOrder)
 
 TEST(SetupArgv, ProgramAndArgumentStayWholeWords)
 {
-    EXPECT_EQ(setupArgv({"/opt/my setup/uninst", "-f/home/anna/My Games/deisL1.isu"}),
-              (Argv{"/opt/my setup/uninst", "-f/home/anna/My Games/deisL1.isu"}));
+    EXPECT_EQ(setupArgv({"/opt/my setup/uninst", "-f/home/anna/My Games/deis-tavlo.isu"}),
+              (Argv{"/opt/my setup/uninst", "-f/home/anna/My Games/deis-tavlo.isu"}));
     EXPECT_EQ(setupArgv({"uninst", ""}), (Argv{"./uninst"}));
 }
 

@@ -6,12 +6,8 @@ namespace tavlo::test {
 
 bool ScriptedWindows::windowExists(const std::string& className, const std::string& title)
 {
-    auto it = answers.find(title);
-    if (className != "#32770" || it == answers.end() || it->second.empty())
-        return false;
-    const bool showing = it->second.front();
-    it->second.pop_front();
-    return showing;
+    const auto it = shown.find(title);
+    return className == "#32770" && it != shown.end() && it->second.from <= now && now < it->second.until;
 }
 
 void UninstallFixture::SetUp()
@@ -22,7 +18,10 @@ void UninstallFixture::SetUp()
 
     context.registry = registry.get();
     context.windows = &windows;
-    context.sleep = [this](int ms) { sleeps.push_back(ms); };
+    context.sleep = [this](int ms) {
+        sleeps.push_back(ms);
+        windows.now += ms;
+    };
     context.startProgram = [this](const std::vector<std::string>& argv) {
         started.push_back(argv);
         return true;
@@ -44,8 +43,8 @@ void UninstallFixture::installClient()
     writeFile(menuFolder() + "/Tavlo Help.desktop", "[Desktop Entry]\n");
     writeFile(applications() + "/other-program.desktop", "[Desktop Entry]\n");
     // The setup uninstaller has removed the client's own files by the time the cleanup runs.
-    writeFile(installDirectory() + "/deisL2.isu", "log");
-    writeFile(installDirectory() + "/deisL1.isu", "log");
+    writeFile(installDirectory() + "/deis-update.isu", "log");
+    writeFile(installDirectory() + "/deis-tavlo.isu", "log");
     for (const char* entry : {"Ironvale", "LARKSPUR", "DUSKFALL", "TAVLO"})
         writeFile(installDirectory() + "/DOWNLOAD/" + entry + "/update.rtp", "patch");
     storePaths(menuFolder(), installPath());
@@ -71,10 +70,11 @@ void UninstallFixture::storePaths(const std::string& folderPath, const std::stri
                        RegistryValue::ofText(installPath));
 }
 
-void UninstallFixture::scriptDialogs(int confirmLookups, int removeLookups)
+void UninstallFixture::scriptDialogs(int confirmMs, int removeMs, int appearMs)
 {
-    windows.answers[kConfirmTitle] = std::deque<bool>(static_cast<std::size_t>(confirmLookups), true);
-    windows.answers[kRemoveTitle] = std::deque<bool>(static_cast<std::size_t>(removeLookups), true);
+    windows.now = 0;
+    windows.shown[kConfirmTitle] = {appearMs, appearMs + confirmMs};
+    windows.shown[kRemoveTitle] = {appearMs + confirmMs, appearMs + confirmMs + removeMs};
 }
 
 bool UninstallFixture::clientKeysPresent() const

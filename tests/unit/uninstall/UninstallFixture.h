@@ -5,7 +5,6 @@
 #include "uninstall/UninstallContext.h"
 #include "uninstall/WindowFinder.h"
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,11 +15,16 @@ namespace tavlo::test {
 inline constexpr const char* kConfirmTitle = "Confirm File Deletion";
 inline constexpr const char* kRemoveTitle = "Remove Programs From Your Computer";
 
-// Answers window lookups from a script per title; a title whose answers have run out, or a
-// class other than the dialog class, is not showing.
+// Dialogs that show for a stretch of the uninstaller's waiting time, which the recorded sleeps
+// move on; a class other than the dialog class is never showing.
 class ScriptedWindows : public WindowFinder {
 public:
-    std::map<std::string, std::deque<bool>> answers;
+    struct Stretch {
+        int from = 0;
+        int until = 0;
+    };
+    int now = 0;
+    std::map<std::string, Stretch> shown;
 
     bool windowExists(const std::string& className, const std::string& title) override;
 };
@@ -42,8 +46,9 @@ protected:
     void installClient();
     void storeValue(const std::string& key, const std::string& name, const RegistryValue& value);
     void storePaths(const std::string& folderPath, const std::string& installPath);
-    // The setup uninstaller's dialogs show for these many lookups each.
-    void scriptDialogs(int confirmLookups, int removeLookups);
+    // The setup uninstaller shows its first window `appearMs` after its start, the confirmation
+    // for `confirmMs`, then the removal dialog for `removeMs`.
+    void scriptDialogs(int confirmMs, int removeMs, int appearMs = 0);
     bool clientKeysPresent() const;
     static bool exists(const std::string& path);
 

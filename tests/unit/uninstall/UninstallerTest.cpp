@@ -5,6 +5,7 @@
 #include "uninstall/Uninstaller.h"
 
 #include <filesystem>
+#include <numeric>
 
 namespace tavlo::test {
 namespace {
@@ -17,12 +18,12 @@ class Uninstaller : public UninstallFixture {};
 TEST_F(Uninstaller, RemovesWhatTheSetupLeftOnceItsDialogsHaveGone)
 {
     installClient();
-    scriptDialogs(2, 2);
+    scriptDialogs(3000, 5000);
 
     EXPECT_EQ(runUninstaller(context, {}), 0);
 
-    EXPECT_EQ(started, (std::vector<Argv>{Argv{setupProgram(), "-f" + installDirectory() + "/deisL1.isu"}}));
-    EXPECT_EQ(sleeps, (std::vector<int>{2000, 2000, 2000, 1000}));
+    EXPECT_EQ(started, (std::vector<Argv>{Argv{setupProgram(), "-f" + installDirectory() + "/deis-tavlo.isu"}}));
+    EXPECT_EQ(sleeps, (std::vector<int>{2000, 2000, 2000, 1000, 1000}));
     EXPECT_FALSE(exists(applications() + "/Programs"));
     EXPECT_TRUE(exists(applications() + "/other-program.desktop"));
     EXPECT_FALSE(exists(path("bin/uninsttv")));
@@ -36,7 +37,7 @@ TEST_F(Uninstaller, RemovesWhatTheSetupLeftOnceItsDialogsHaveGone)
 TEST_F(Uninstaller, OldSystemKeepsTheMenuFolderButRemovesTheRest)
 {
     installClient();
-    scriptDialogs(0, 1);
+    scriptDialogs(0, 3000);
     context.versionNumber = 394;
 
     EXPECT_EQ(runUninstaller(context, {}), 0);
@@ -51,17 +52,41 @@ TEST_F(Uninstaller, RemovalDialogNeverShowingEndsWithOneAndRemovesNothing)
     installClient();
     fs::permissions(setupProgram(), fs::perms::owner_exec, fs::perm_options::add);
     context.startProgram = [](const Argv& argv) { return startProcess(argv) > 0; };
-    scriptDialogs(1, 0);
+    scriptDialogs(1000, 0);
     const std::string registryBefore = readFile(registryPath());
 
     EXPECT_EQ(runUninstaller(context, {}), 1);
 
     EXPECT_EQ(sleeps, (std::vector<int>{2000, 2000}));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("nothing was removed"), std::string::npos);
     EXPECT_EQ(readFile(registryPath()), registryBefore);
     EXPECT_TRUE(exists(menuFolder() + "/Tavlo.desktop"));
     EXPECT_TRUE(exists(path("bin/uninsttv")));
-    EXPECT_TRUE(exists(installDirectory() + "/deisL1.isu"));
+    EXPECT_TRUE(exists(installDirectory() + "/deis-tavlo.isu"));
     EXPECT_TRUE(exists(installDirectory() + "/DOWNLOAD/TAVLO/update.rtp"));
+}
+
+TEST_F(Uninstaller, SetupSlowToShowItsFirstWindowIsGivenTimeForIt)
+{
+    installClient();
+    scriptDialogs(3000, 5000, 500);
+
+    EXPECT_EQ(runUninstaller(context, {}), 0);
+
+    EXPECT_EQ(sleeps, (std::vector<int>{100, 100, 100, 100, 100, 2000, 2000, 2000, 1000, 1000}));
+    EXPECT_FALSE(exists(installDirectory()));
+}
+
+TEST_F(Uninstaller, SetupShowingNoWindowAtAllEndsWithOne)
+{
+    installClient();
+
+    EXPECT_EQ(runUninstaller(context, {}), 1);
+
+    EXPECT_EQ(std::accumulate(sleeps.begin(), sleeps.end(), 0), 4000);
+    EXPECT_TRUE(clientKeysPresent());
+    EXPECT_TRUE(exists(installDirectory() + "/deis-tavlo.isu"));
 }
 
 TEST_F(Uninstaller, SetupThatCannotRunLeavesTheCleanupToRunAtOnce)
@@ -97,16 +122,16 @@ TEST_F(Uninstaller, WithoutRegistryKeyOnlyTheSetupRunsAndTheKeysAreDeleted)
 {
     writeFile(setupProgram(), "setup");
     writeFile(menuFolder() + "/Tavlo.desktop", "[Desktop Entry]\n");
-    writeFile(installDirectory() + "/deisL1.isu", "log");
+    writeFile(installDirectory() + "/deis-tavlo.isu", "log");
     storeValue("SOFTWARE\\Quorvane\\Ironvale", "InstallPath",
                        RegistryValue::ofText("elsewhere"));
-    scriptDialogs(0, 1);
+    scriptDialogs(0, 3000);
 
     EXPECT_EQ(runUninstaller(context, {}), 0);
 
     EXPECT_EQ(started, (std::vector<Argv>{Argv{setupProgram()}}));
     EXPECT_TRUE(exists(menuFolder() + "/Tavlo.desktop"));
-    EXPECT_TRUE(exists(installDirectory() + "/deisL1.isu"));
+    EXPECT_TRUE(exists(installDirectory() + "/deis-tavlo.isu"));
     EXPECT_FALSE(exists(path("bin/uninsttv")));
     EXPECT_FALSE(clientKeysPresent());
     EXPECT_TRUE(registry->keyExists(RegistryRoot::LocalMachine, "SOFTWARE\\Quorvane\\Ironvale"));
@@ -184,8 +209,8 @@ TEST_F(Uninstaller, DownloadFoldersGoUnlessTheyHoldAFolderOrAreNotTheUpdatersOwn
 
     cleanInstallation(context, installPath());
 
-    EXPECT_FALSE(exists(installDirectory() + "/deisL1.isu"));
-    EXPECT_FALSE(exists(installDirectory() + "/deisL2.isu"));
+    EXPECT_FALSE(exists(installDirectory() + "/deis-tavlo.isu"));
+    EXPECT_FALSE(exists(installDirectory() + "/deis-update.isu"));
     EXPECT_FALSE(exists(downloads + "/DUSKFALL"));
     EXPECT_FALSE(exists(downloads + "/TAVLO"));
     EXPECT_FALSE(exists(downloads + "/LARKSPUR/update.rtp"));
@@ -234,7 +259,7 @@ TEST_F(Uninstaller, DangerousStoredPathsAreLeftAloneWhileTheRestRuns)
         fs::create_directory_symlink(path("home"), applications() + "/Linked", ignored);
         storePaths(expand(c.folderPath), expand(c.installPath));
         reports.clear();
-        scriptDialogs(0, 1);
+        scriptDialogs(0, 3000);
 
         EXPECT_EQ(runUninstaller(context, {}), 0);
 
@@ -246,7 +271,7 @@ TEST_F(Uninstaller, DangerousStoredPathsAreLeftAloneWhileTheRestRuns)
         EXPECT_FALSE(exists(path("bin/uninsttv")));
         EXPECT_FALSE(clientKeysPresent());
         if (c.menuRefused)
-            EXPECT_FALSE(exists(installDirectory() + "/deisL2.isu"));
+            EXPECT_FALSE(exists(installDirectory() + "/deis-update.isu"));
         else
             EXPECT_FALSE(exists(menuFolder()));
     }

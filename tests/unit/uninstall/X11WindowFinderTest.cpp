@@ -1,5 +1,5 @@
 #include "UninstallFixture.h"
-#include "XvfbServer.h"
+#include "x11/XvfbServer.h"
 #include "platform/Process.h"
 #include "uninstall/Uninstaller.h"
 #include "uninstall/X11WindowFinder.h"
@@ -145,6 +145,8 @@ TEST_F(XDisplayTest, CleanupRunsAfterTheSetupsRemovalDialogHasComeAndGone)
     else
         ::setenv("DISPLAY", previousDisplay.c_str(), 1);
     EXPECT_EQ(exitCode, 0);
+    // However many short looks it took until the fake's window was up, the dialog waits follow.
+    std::erase(sleeps, 100);
     EXPECT_EQ(sleeps, (std::vector<int>{2000, 1000}));
     EXPECT_FALSE(clientKeysPresent());
     EXPECT_FALSE(exists(menuFolder()));

@@ -1,4 +1,4 @@
-#include "XvfbServer.h"
+#include "x11/XvfbServer.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Tavlo, installs it into .demo/Tavlo (menu entries in .demo/applications, the registry in
-# .demo/registry.reg), and starts the local chat server with a few demo users, then opens the best
+# Builds Tavlo, installs it into .demo/Tavlo (menu entries in .demo/data/applications, the
+# registry in .demo/registry.reg), and starts the local chat server with a few demo users, then opens the best
 # front end that this build has: the desktop window (tavlo), else the line-mode client
 # (tavlo-cli); with neither, the server runs in the foreground with its operator console on
 # standard input. The demo registry stores the demo account "demo1" (password "tavlo1", kept
@@ -20,6 +20,7 @@ mkdir -p "$demo/config" "$demo/runtime"
 chmod 700 "$demo/runtime"
 export TAVLO_REGISTRY="$demo/registry.reg"
 export XDG_RUNTIME_DIR="$demo/runtime"
+export XDG_DATA_HOME="$demo/data"
 if [ ! -f "$TAVLO_REGISTRY" ]; then
   cat > "$TAVLO_REGISTRY" <<REG
 Windows Registry Editor Version 5.00
@@ -34,7 +35,7 @@ Windows Registry Editor Version 5.00
 @="0azawGaa"
 REG
 fi
-scripts/install.sh build "$prefix" "$demo/applications/Quorvane/Tavlo"
+scripts/install.sh build "$prefix"
 
 server=("$prefix/tavlo-chatd" --listen 127.0.0.1 --port 4000 --config tools/chatd/demo.conf --demo-bots)
 if [ -x "$prefix/tavlo" ] || [ -x "$prefix/tavlo-cli" ]; then

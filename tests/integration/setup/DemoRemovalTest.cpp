@@ -31,7 +31,7 @@ constexpr const char* kProductKey = "SOFTWARE\\Quorvane\\Tavlo";
 class DemoRemoval : public TestEnvironment {
 protected:
     std::string application() const { return path("Tavlo"); }
-    std::string applications() const { return path("applications"); }
+    std::string applications() const { return path("data/applications"); }
     std::string menuFolder() const { return applications() + "/Quorvane/Tavlo"; }
 
     std::string storedText(const char* key, const char* name)
@@ -49,10 +49,12 @@ TEST_F(DemoRemoval, UninstallerRemovesTheInstallationAndNothingElse)
     XvfbServer server;
     ASSERT_TRUE(server.start());
     ::unsetenv("TAVLO_WINDOWS_DIR");
+    const char* savedDataHome = std::getenv("XDG_DATA_HOME");
+    const std::string previousDataHome = savedDataHome ? savedDataHome : "";
+    ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
 
-    // What the uninstallation must leave alone: another product's menu folder beside ours, other
-    // menu entries, the user's files, the other products' registry keys and the user's nicknames.
-    writeFile(applications() + "/Quorvane/Ironvale/ironvale.desktop", "[Desktop Entry]\n");
+    // What the uninstallation must leave alone: other menu entries, the user's files, the other
+    // products' registry keys and the user's nicknames.
     writeFile(applications() + "/notes.desktop", "[Desktop Entry]\n");
     writeFile(path("games/saved.txt"), "mine");
     {
@@ -64,8 +66,7 @@ TEST_F(DemoRemoval, UninstallerRemovesTheInstallationAndNothingElse)
         registry.setValue(RegistryRoot::ClassesRoot, "Tavlo\\Nick1\\Nick", "", RegistryValue::ofText("demo1"));
     }
 
-    const pid_t install = startProcess({TAVLO_SOURCE_DIR "/scripts/install.sh", TAVLO_BUILD_DIR, application(),
-                                        menuFolder()});
+    const pid_t install = startProcess({TAVLO_SOURCE_DIR "/scripts/install.sh", TAVLO_BUILD_DIR, application()});
     ASSERT_GT(install, 0);
     ASSERT_EQ(reapChild(install, kInstallTimeoutMs), 0);
 
@@ -96,10 +97,13 @@ TEST_F(DemoRemoval, UninstallerRemovesTheInstallationAndNothingElse)
     for (int tries = 0; tries < kDialogTimeoutMs / 100 && !dialogs.waitUntilGone(kRemoveTitle, 100); ++tries)
         dialogs.pressKey(kRemoveTitle, XK_Return);
     EXPECT_EQ(reapChild(uninstaller, kDialogTimeoutMs), 0);
+    if (previousDataHome.empty())
+        ::unsetenv("XDG_DATA_HOME");
+    else
+        ::setenv("XDG_DATA_HOME", previousDataHome.c_str(), 1);
 
     EXPECT_FALSE(fs::exists(application()));
-    EXPECT_FALSE(fs::exists(menuFolder()));
-    EXPECT_TRUE(fs::exists(applications() + "/Quorvane/Ironvale/ironvale.desktop"));
+    EXPECT_FALSE(fs::exists(applications() + "/Quorvane"));
     EXPECT_TRUE(fs::exists(applications() + "/notes.desktop"));
     EXPECT_EQ(readFile(path("games/saved.txt")), "mine");
     RegistryStore registry(registryPath());

@@ -1,5 +1,6 @@
 #include "platform/RegistryStore.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/Paths.h"
 #include "platform/RegistryFile.h"
 
@@ -21,7 +22,8 @@ namespace {
 
 constexpr std::string_view kLocalMachine = "HKEY_LOCAL_MACHINE";
 constexpr std::string_view kClassesRoot = "HKEY_CLASSES_ROOT";
-constexpr const char* kTempInfix = ".tmp-";
+// Settings may hold passwords: a new registry file is the user's alone.
+constexpr mode_t kNewFileMode = 0600;
 
 // The key's path as the file spells it, root first; false when the key cannot be stored.
 bool fullPath(RegistryRoot root, const std::string& key, std::string& out)
@@ -139,21 +141,6 @@ bool readWholeFile(int fd, std::string& out)
     }
 }
 
-bool writeWholeFile(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 bool pathTaken(const std::string& path)
 {
     struct stat info {};
@@ -202,47 +189,10 @@ int load(const std::string& file, bool locked, RegistryFileContent& content)
 }
 
 // Temporary files left by a writer that died; only writers holding the lock make them.
-void removeStaleTemporaries(const std::string& file)
-{
-    const std::string prefix = fileNameOf(file) + kTempInfix;
-    std::error_code error;
-    const std::string folder = directoryOf(file);
-    for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
-        if (entry.path().filename().string().starts_with(prefix)) {
-            std::error_code ignored;
-            std::filesystem::remove(entry.path(), ignored);
-        }
-    }
-}
-
-void syncFolder(const std::string& file)
-{
-    const std::string folder = directoryOf(file);
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 int save(const std::string& file, const RegistryFileContent& content)
 {
-    removeStaleTemporaries(file);
-    std::string temporary = file + kTempInfix + "XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return RegistryError::AccessDenied;
-    struct stat original {};
-    if (::stat(file.c_str(), &original) == 0 && S_ISREG(original.st_mode))
-        ::fchmod(fd, original.st_mode & 07777);
-    const bool written = writeWholeFile(fd, formatRegistryFile(content)) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return RegistryError::AccessDenied;
-    }
-    syncFolder(file);
-    return RegistryError::Success;
+    return replaceFile(file, formatRegistryFile(content), kNewFileMode) ? RegistryError::Success
+                                                                          : RegistryError::AccessDenied;
 }
 
 using Inspection = std::function<int(RegistryFileContent&)>;

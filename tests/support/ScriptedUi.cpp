@@ -2,6 +2,21 @@
 
 namespace tavlo::test {
 
+std::vector<std::string> ScriptedUi::boxTexts() const
+{
+    std::vector<std::string> texts;
+    for (const Box& box : boxes)
+        texts.push_back(box.caption + ": " + box.text);
+    return texts;
+}
+
+std::vector<std::string> ScriptedUi::errorOrNothing(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    return {"Error: " + text};
+}
+
 int ScriptedUi::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                            MessageButtons buttons)
 {

@@ -31,6 +31,11 @@ public:
     void clearClipboard() override { clipboard.clear(); }
     void playSound(const std::string& file, bool) override { sounds.push_back(file); }
 
+    // Every box shown as "caption: text", in order; a refusal shows {"Error: <text>"}.
+    std::vector<std::string> boxTexts() const;
+    // What boxTexts() holds when only the error `text` was shown, or nothing when it is empty.
+    static std::vector<std::string> errorOrNothing(const std::string& text);
+
     std::deque<int> boxAnswers;
     std::deque<std::string> textAnswers;   // an answer of "\x18" cancels the prompt
     std::deque<FontChoice> fontAnswers;

@@ -1,5 +1,9 @@
 #include "TestEnvironment.h"
 
+#include "platform/BuildVersion.h"
+#include "platform/RegistryStore.h"
+#include "update/ProductRecord.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +78,22 @@ void TestEnvironment::writeFile(const std::string& path, const std::string& cont
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
+}
+
+bool TestEnvironment::storeClientProduct(const std::string& installPath) const
+{
+    const char* key = "SOFTWARE\\Quorvane\\Tavlo";
+    const std::pair<const char*, RegistryValue> values[] = {
+        {"Name", RegistryValue::ofText("Tavlo")},
+        {"SKU", RegistryValue::ofNumber(ProductSku::Tavlo)},
+        {"Version", RegistryValue::ofNumber(BuildVersion::Major << 16 | BuildVersion::Minor)},
+        {"InstallPath", RegistryValue::ofText(installPath)},
+    };
+    RegistryStore registry(registryPath_);
+    bool stored = registry.createKey(RegistryRoot::LocalMachine, key) == RegistryError::Success;
+    for (const auto& [name, value] : values)
+        stored = stored && registry.setValue(RegistryRoot::LocalMachine, key, name, value) == RegistryError::Success;
+    return stored;
 }
 
 }  // namespace tavlo::test

@@ -18,6 +18,9 @@ protected:
     const std::string& root() const { return root_; }
     const std::string& registryPath() const { return registryPath_; }
 
+    // Enters the client's own product record, which the login needs, as its installation does.
+    bool storeClientProduct(const std::string& installPath) const;
+
     static std::string readFile(const std::string& path);
     static void writeFile(const std::string& path, const std::string& content);
 

@@ -70,6 +70,12 @@ bool ChannelHandler::operates(User& user, Channel& channel)
     return false;
 }
 
+Channel* ChannelHandler::operatedChannel(User& user, const std::string& name)
+{
+    Channel* channel = memberChannel(user, name);
+    return channel && operates(user, *channel) ? channel : nullptr;
+}
+
 void ChannelHandler::part(User& user, const ClientMessage& message)
 {
     if (!hub_.enoughParams(user, message, 1))
@@ -96,10 +102,8 @@ void ChannelHandler::topic(User& user, const ClientMessage& message)
             ChannelActions::sendTopic(hub_, user, *channel);
         return;
     }
-    Channel* channel = memberChannel(user, message.param(0));
+    Channel* channel = operatedChannel(user, message.param(0));
     if (!channel)
-        return;
-    if (!operates(user, *channel))
         return;
     channel->topic = message.param(1).substr(0, kMaxTopic);
     hub_.toChannel(*channel, ":" + user.prefix() + " TOPIC " + channel->name() + " :" + channel->topic);
@@ -126,10 +130,8 @@ void ChannelHandler::kick(User& user, const ClientMessage& message)
 {
     if (!hub_.enoughParams(user, message, 2))
         return;
-    Channel* channel = memberChannel(user, message.param(0));
+    Channel* channel = operatedChannel(user, message.param(0));
     if (!channel)
-        return;
-    if (!operates(user, *channel))
         return;
     User* victim = hub_.findNick(message.param(1));
     if (!victim || !channel->has(victim->id)) {

@@ -23,6 +23,8 @@ private:
     Channel* memberChannel(User& user, const std::string& name);
     // Whether user is an operator of channel; the refusal is sent when not.
     bool operates(User& user, Channel& channel);
+    // The named channel when the user is in it and operates it; the refusal is sent otherwise.
+    Channel* operatedChannel(User& user, const std::string& name);
 
     Hub& hub_;
 };

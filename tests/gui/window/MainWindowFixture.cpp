@@ -8,7 +8,6 @@
 #include "net/PasswordEncoding.h"
 #include "platform/Sockets.h"
 #include "settings/ConnectionInfoDialog.h"
-#include "settings/RegistryKey.h"
 
 #include <QAction>
 #include <QMenu>
@@ -47,13 +46,7 @@ void MainWindowTest::SetUp()
     ASSERT_GE(listener, 0);
     configuration.server.host = kServerHost;
     configuration.server.port = static_cast<std::uint16_t>(localPort(listener));
-    // The login needs the client's own product record.
-    RegistryKey product;
-    ASSERT_TRUE(product.create(RegistryRoot::LocalMachine, "SOFTWARE\\Quorvane\\Tavlo", "", 0));
-    ASSERT_TRUE(product.writeText("Name", "Tavlo"));
-    ASSERT_TRUE(product.writeInt("SKU", 1016));
-    ASSERT_TRUE(product.writeUnsigned("Version", (3u << 16) | 300u));
-    ASSERT_TRUE(product.writeText("InstallPath", path("tavlo")));
+    ASSERT_TRUE(storeClientProduct(path("tavlo")));
     context = std::make_unique<MainContext>(
         AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help, root()});
     context->identity().nickname = "anna";

@@ -147,13 +147,7 @@ TEST_P(GameJoinTest, GameChannelsNeedTheirGameAndAVersionCheck)
     ui.textAnswers = {"match"};
     command(CommandId::JoinChannel);
     EXPECT_EQ(sentByClient(), c.sent);
-    if (c.box.empty()) {
-        EXPECT_TRUE(ui.boxes.empty());
-    } else {
-        ASSERT_EQ(ui.boxes.size(), 1u);
-        EXPECT_EQ(ui.boxes[0].text, c.box);
-        EXPECT_EQ(ui.boxes[0].caption, "Error");
-    }
+    EXPECT_EQ(ui.boxTexts(), ScriptedUi::errorOrNothing(c.box));
     EXPECT_EQ(lobby.askedFor, c.askedFor);
     const bool joined = c.sent.starts_with("JOINGAME");
     EXPECT_EQ(context->state.inChannel, joined);

@@ -32,13 +32,7 @@ TEST_P(PopupCommandTest, ActsOnTheClickedUser)
     context->userPopupChosen(c.command);
     loop.runUntilIdle();
     EXPECT_EQ(sentByClient(), c.sent);
-    if (c.box.empty()) {
-        EXPECT_TRUE(ui.boxes.empty());
-    } else {
-        ASSERT_EQ(ui.boxes.size(), 1u);
-        EXPECT_EQ(ui.boxes[0].text, c.box);
-        EXPECT_EQ(ui.boxes[0].caption, "Error");
-    }
+    EXPECT_EQ(ui.boxTexts(), ScriptedUi::errorOrNothing(c.box));
 }
 
 INSTANTIATE_TEST_SUITE_P(

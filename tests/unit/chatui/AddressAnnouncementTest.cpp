@@ -136,13 +136,7 @@ TEST_F(AddressAnnouncementTest, SelectionDecidesWhetherTheDialogOpens)
         announcement.announceAddress();
 
         EXPECT_EQ(events, c.events);
-        if (c.box.empty()) {
-            EXPECT_TRUE(ui.boxes.empty());
-        } else {
-            ASSERT_EQ(ui.boxes.size(), 1u);
-            EXPECT_EQ(ui.boxes[0].text, c.box);
-            EXPECT_EQ(ui.boxes[0].caption, "Error");
-        }
+        EXPECT_EQ(ui.boxTexts(), test::ScriptedUi::errorOrNothing(c.box));
     }
 }
 

@@ -2,12 +2,7 @@
 
 #include "Product.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <set>
-#include <unistd.h>
 
 namespace tavlo::setup {
 namespace {
@@ -41,30 +36,6 @@ bool describeInstallation(const std::string& installationFolder, const std::vect
     log.folders.assign(folders.begin(), folders.end());
     log.folders.push_back(menuFolder);
     return true;
-}
-
-bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error)
-{
-    const std::string temporary = path + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool written = fd >= 0;
-    for (std::size_t done = 0; written && done < text.size();) {
-        const ssize_t count = ::write(fd, text.data() + done, text.size() - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        written = count > 0;
-        if (written)
-            done += static_cast<std::size_t>(count);
-    }
-    written = written && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (written && ::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    error = "cannot write \"" + path + "\": " + std::strerror(written ? errno : savedErrno);
-    ::unlink(temporary.c_str());
-    return false;
 }
 
 }  // namespace tavlo::setup

@@ -18,8 +18,4 @@ bool describeInstallation(const std::string& installationFolder, const std::vect
                           const std::string& menuFolder, const std::vector<std::string>& menuFiles,
                           SetupLog& log, std::string& error);
 
-// Writes `text` to `path` through a temporary file and a rename, so that a reader never sees
-// half of it.
-bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error);
-
 }  // namespace tavlo::setup

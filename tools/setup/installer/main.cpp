@@ -7,6 +7,7 @@
 #include "MenuEntry.h"
 #include "ProductRegistration.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/RegistryStore.h"
 
 #include <cstdio>
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage =
     "usage: tavlo-setup --manifest FILE --install-path PROGRAM --menu-folder FOLDER [--registry FILE]\n";
 constexpr const char* kMenuEntryExtension = ".desktop";
+// Menu entries and the log are read by whoever uses the installation.
+constexpr mode_t kInstalledFileMode = 0644;
 
 int fail(const std::string& message)
 {
@@ -43,6 +46,14 @@ std::string normalPath(const std::string& path)
     if (text.size() > 1 && text.back() == '/')
         text.pop_back();
     return text;
+}
+
+bool writeInstalledFile(const std::string& path, const std::string& text, std::string& error)
+{
+    if (tavlo::replaceFile(path, text, kInstalledFileMode))
+        return true;
+    error = "cannot write " + path;
+    return false;
 }
 
 std::string readWhole(const std::string& path)
@@ -104,10 +115,10 @@ int main(int argc, char** argv)
     if (made)
         return fail("cannot make the menu folder " + menuFolder + ": " + made.message());
     for (std::size_t i = 0; i < entrySources.size(); ++i)
-        if (!writeFileAtomically(menuFiles[i], menuEntryText(readWhole(entrySources[i]), installed), error))
+        if (!writeInstalledFile(menuFiles[i], menuEntryText(readWhole(entrySources[i]), installed), error))
             return fail(error);
     const std::string logPath = installationFolder + "/" + kInstallationLogName;
-    if (!writeFileAtomically(logPath, logText, error))
+    if (!writeInstalledFile(logPath, logText, error))
         return fail(error);
 
     tavlo::RegistryStore registry(options["--registry"].empty() ? tavlo::RegistryStore::defaultPath()

@@ -10,7 +10,6 @@
 namespace tavlo {
 namespace {
 
-constexpr int kOneInstanceId = 304;
 constexpr int kRegistryInErrorId = 466;
 constexpr const char* kClientKey = "SOFTWARE\\Quorvane\\Tavlo";
 constexpr const char* kInstallPathValue = "InstallPath";
@@ -28,7 +27,7 @@ StartupResult startUp(Ui& ui, const std::function<bool()>& previousInstance, Pre
 {
     StartupResult result;
     if (previousInstance && previousInstance()) {
-        box(ui, kOneInstanceId, StringId::FatalErrorCaption);
+        box(ui, kOneInstanceTextId, StringId::FatalErrorCaption);
         result.exitCode = 1;
         return result;
     }
@@ -41,22 +40,15 @@ StartupResult startUp(Ui& ui, const std::function<bool()>& previousInstance, Pre
     }
     loadPreferences(preferences);
     result.proceed = true;
-    result.installDirectory = path;
     return result;
-}
-
-bool checkRunningCopy(MainContext& context)
-{
-    if (!context.gameLink().anotherCopyRunning())
-        return true;
-    context.showMessage(kOneInstanceId, StringId::FatalErrorCaption);
-    context.postQuit(-1);
-    return false;
 }
 
 void shutDown(MainContext& context, const WindowRect& window, int screenWidth, int screenHeight)
 {
-    if (!context.quitting()) {
+    Session& session = context.session();
+    if (session.quitPosted())
+        return;
+    if (!session.quitting()) {
         const WindowRect stored = clampClosingRect(window, screenWidth, screenHeight);
         PreferencesRecord& preferences = context.preferences();
         preferences.left = stored.left;
@@ -66,8 +58,8 @@ void shutDown(MainContext& context, const WindowRect& window, int screenWidth, i
         savePreferences(preferences);
         context.sounds().play(SoundKind::Thanks);
     }
-    if (context.state.connected)
-        context.disconnect();
+    if (session.connected())
+        session.disconnect();
     context.helpCommands().closeHelp();
 }
 

@@ -35,14 +35,12 @@ void AddressAnnouncement::announceAddress()
     services_.session.suspendNotifications();
     const bool holdLines = services_.host.inGameChannel();
     if (holdLines)
-        services_.host.setDispatchSuspended(true);
+        services_.host.holdServerLines();
     std::string address;
     const bool confirmed = askAddress(address);
     services_.session.enableNotifications();
-    if (holdLines) {
-        services_.host.setDispatchSuspended(false);
-        services_.host.processHeldLines();
-    }
+    if (holdLines)
+        services_.host.releaseServerLines();
 
     if (confirmed)
         send(address);

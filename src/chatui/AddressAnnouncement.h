@@ -27,10 +27,9 @@ public:
     // The HOST command; false when the line could not be sent (already reported).
     virtual bool hostAddress(const std::string& nicknames, const std::string& address) = 0;
     virtual bool inGameChannel() const = 0;
-    // Holds and lets through the processing of server lines that have arrived.
-    virtual void setDispatchSuspended(bool suspended) = 0;
-    // Asks the main window to process the lines that arrived while processing was held.
-    virtual void processHeldLines() = 0;
+    // Holds the processing of server lines; the release lets through those that arrived.
+    virtual void holdServerLines() = 0;
+    virtual void releaseServerLines() = 0;
 };
 
 // The "Send your &IP address" command: the selected users (at most five) are told the address

@@ -28,15 +28,16 @@ std::string dottedAddress(const void* networkOrder)
     return text;
 }
 
-// The detection server's answer as it arrives. One byte of room beyond the answer, so that a
-// longer answer is seen as such.
+// The detection server's answer as it arrives; complete with its fourth byte, whether or not
+// the server closes then. One byte of room beyond the answer, so that a longer answer that
+// arrives together is seen as such.
 struct Answer {
     std::array<char, kAnswerLength + 1> bytes{};
     std::size_t length = 0;
     bool ended = false;
     bool failed = false;
 
-    bool finished() const { return ended || failed; }
+    bool finished() const { return ended || failed || length == kAnswerLength; }
 
     void read(TcpSocket& socket)
     {
@@ -80,7 +81,7 @@ bool detectPublicAddress(EventLoop& loop, const std::string& host, std::uint16_t
     });
     loop.pumpUntil([&] { return answer.finished(); }, timeoutMs);
     loop.unwatch(fd);
-    if (!answer.ended || answer.failed || answer.length != kAnswerLength)
+    if (answer.failed || answer.length != kAnswerLength)
         return false;
     address = dottedAddress(answer.bytes.data());
     return true;

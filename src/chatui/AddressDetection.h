@@ -21,9 +21,11 @@ inline constexpr std::size_t kMaxAddressLength = 15;
 bool isValidAddress(std::string_view text);
 
 // Asks the detection server for the address it sees us connect from: it answers with exactly
-// the 4 address bytes in network order and closes. The connect and the wait for the answer are
-// each bounded by timeoutMs; the loop keeps running while the answer is awaited. Anything but
-// 4 bytes followed by the close is a failure. On success `address` gets the dotted form.
+// the 4 address bytes in network order. The fourth byte completes the answer: a server that
+// keeps its end open after it costs no wait. The connect and the wait for the answer are each
+// bounded by timeoutMs; the loop keeps running while the answer is awaited. Fewer bytes before
+// the close or the time-out, or more than 4 arriving together, is a failure. On success
+// `address` gets the dotted form.
 bool detectPublicAddress(EventLoop& loop, const std::string& host, std::uint16_t port, std::string& address,
                          Millis timeoutMs = kAddressDetectionTimeoutMs);
 

@@ -22,6 +22,7 @@ public:
     // The preference "Filter incoming text for bad language".
     void setFilterEnabled(bool enabled) { filterEnabled_ = enabled; }
     bool filterEnabled() const { return filterEnabled_; }
+    const WordFilter& filter() const { return filter_; }
 
     void appendMessage(std::string_view text, bool indent);
     // Sets the colour and appends in one step.

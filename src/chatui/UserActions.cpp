@@ -1,6 +1,7 @@
 #include "chatui/UserActions.h"
 
 #include "chatui/NameKey.h"
+#include "net/NicknameList.h"
 
 namespace tavlo {
 namespace {
@@ -14,13 +15,6 @@ constexpr int kNoSelfKick = 357;
 constexpr int kAlreadyOperator = 502;
 constexpr int kOperatorLimitText = 503;
 constexpr int kMaxOperators = 2;
-
-std::string_view withoutMarks(std::string_view name)
-{
-    while (!name.empty() && (name.front() == '@' || name.front() == '+'))
-        name.remove_prefix(1);
-    return name;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "chatui/UserList.h"
 
 #include "net/TextBounds.h"
+#include "net/NicknameList.h"
 
 #include <algorithm>
 #include <array>
@@ -62,13 +63,6 @@ bool sortsBefore(const SortKey& a, const SortKey& b)
 
 // How many rows ahead of the tree being built the entries are asked into the cache.
 constexpr std::size_t kPrefetchDistance = 8;
-
-std::string_view withoutMark(std::string_view name)
-{
-    if (!name.empty() && (name.front() == '@' || name.front() == '+'))
-        name.remove_prefix(1);
-    return name;
-}
 
 std::size_t subEntryCount(const UserEntry& entry)
 {
@@ -203,7 +197,9 @@ void UserList::rowChanged(const UserEntry& entry)
 
 bool UserList::addUser(std::string_view nameWithPrefix)
 {
-    const std::string_view name = boundedView(withoutMark(nameWithPrefix), kMaxNickLength);
+    const std::string_view bare = withoutMarks(nameWithPrefix);
+    const std::string_view marks = nameWithPrefix.substr(0, nameWithPrefix.size() - bare.size());
+    const std::string_view name = boundedView(bare, kMaxNickLength);
     if (name.empty())
         return false;
     const EntryTable::Key key(nickKey(name));
@@ -216,9 +212,9 @@ bool UserList::addUser(std::string_view nameWithPrefix)
         entry = entries_.insert(key, std::move(created)).get();
     }
     std::uint8_t flags = 0;
-    if (nameWithPrefix.front() == '@')
+    if (marks.find('@') != std::string_view::npos)
         flags |= UserFlag::Operator;
-    else if (nameWithPrefix.front() == '+')
+    if (marks.find('+') != std::string_view::npos)
         flags |= UserFlag::Voice;
     if (squelchList_.contains(name))
         flags |= UserFlag::Squelched;
@@ -260,7 +256,7 @@ bool UserList::removeUser(std::string_view name, bool notify)
 bool UserList::renameUser(std::string_view oldName, std::string_view newName)
 {
     UserEntry* entry = findEntry(oldName);
-    const std::string name(boundedView(withoutMark(newName), kMaxNickLength));
+    const std::string name(boundedView(withoutMarks(newName), kMaxNickLength));
     if (!entry || name.empty())
         return false;
     if (UserEntry* other = findEntry(name); other && other != entry)

@@ -1,6 +1,6 @@
 #include "cli/CliCommands.h"
 
-#include "app/MainMenu.h"
+#include "app/menu/MainMenu.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HelpCommands.h"
+#include "app/menu/HelpCommands.h"
 
 namespace tavlo {
 

@@ -64,7 +64,7 @@ void CliPrinter::titleChanged(const std::string& title)
 
 void CliPrinter::progressChanged()
 {
-    const ProgressWindow* progress = context_.progress();
+    const ProgressWindow* progress = context_.chrome().progress();
     const std::string shown = progress ? progress->text() : std::string();
     if (shown == progress_)
         return;

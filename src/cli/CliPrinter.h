@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MainWindowListener.h"
+#include "app/frontend/MainWindowListener.h"
 #include "chatui/MessageDisplay.h"
 #include "chatui/RowListener.h"
 #include "chatui/TopicPane.h"

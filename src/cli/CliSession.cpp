@@ -1,8 +1,8 @@
 #include "cli/CliSession.h"
 
-#include "app/AppMessages.h"
+#include "app/common/AppMessages.h"
 #include "app/MainContext.h"
-#include "app/MainMenu.h"
+#include "app/menu/MainMenu.h"
 #include "app/Startup.h"
 #include "chatui/NameKey.h"
 #include "chatui/UserPopup.h"
@@ -314,11 +314,12 @@ void CliSession::show(const std::string& what)
 
 void CliSession::showState()
 {
-    const AppState& state = context_.state;
-    out_.line("state: connected " + yesNo(state.connected) + ", connecting " + yesNo(state.connecting) +
-              ", channel " + (state.inChannel ? context_.currentChannel() : std::string("none")) + ", operator " +
-              yesNo(state.iAmOperator) + ", nickname " + context_.nickname() + ", status " +
-              context_.messages().statusText() + ", title " + context_.title());
+    const Session& session = context_.session();
+    const ChannelState& channel = context_.channel();
+    out_.line("state: connected " + yesNo(session.connected()) + ", connecting " + yesNo(session.connecting()) +
+              ", channel " + (channel.inChannel() ? session.currentChannel() : std::string("none")) + ", operator " +
+              yesNo(channel.iAmOperator()) + ", nickname " + session.nickname() + ", status " +
+              context_.messages().statusText() + ", title " + context_.chrome().title());
 }
 
 void CliSession::open(const std::string& row)

@@ -1,5 +1,5 @@
-#include "app/AppServices.h"
-#include "app/LobbyPanels.h"
+#include "app/frontend/AppServices.h"
+#include "app/frontend/LobbyPanels.h"
 #include "app/MainContext.h"
 #include "app/Startup.h"
 #include "cli/CliAnswers.h"
@@ -85,10 +85,11 @@ int main(int argc, char** argv)
     NullLobbyPanels lobby;
     CliUpdateInstaller installer(out);
     CliHelp help(out);
-    MainContext context(
-        AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help, started.installDirectory});
+    MainContext context(AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help});
+    // A refused second copy ends before it shows anything more, and keeps nothing of its run.
+    if (context.refusedAsSecondCopy())
+        return -1;
     CliPrinter printer(context, out);
-    checkRunningCopy(context);
     CliSession session(context, input, answers, out, dialogs, printer);
     return session.run();
 }

@@ -1,5 +1,5 @@
-#include "app/AppServices.h"
-#include "app/LobbyPanels.h"
+#include "app/frontend/AppServices.h"
+#include "app/frontend/LobbyPanels.h"
 #include "app/MainContext.h"
 #include "app/Startup.h"
 #include "gui/QtUi.h"
@@ -71,14 +71,15 @@ int main(int argc, char** argv)
 
     NullLobbyPanels lobby;
     RefusingUpdateInstaller installer(ui);
-    MainContext context(
-        AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help, started.installDirectory});
+    MainContext context(AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help});
+    // A refused second copy ends before its window shows, and keeps nothing of its run.
+    if (context.refusedAsSecondCopy())
+        return -1;
     MainWindow window(context);
     ui.setMainWindow(&window);
     dialogs.setMainWindow(&window);
     window.placeFromPreferences();
     window.show();
-    checkRunningCopy(context);
     const int status = loop.run();
     // Exit or a fatal error ended the run: the window closes with the core's shutdown.
     window.close();

@@ -36,7 +36,7 @@ void ErrorReporter::reportSocketError(int code)
         for (int listed : entry.codes) {
             if (listed == code) {
                 showError(stringOrStandIn(entry.stringId));
-                host_.disconnect();
+                host_.connectionFailed();
                 return;
             }
         }

@@ -11,14 +11,20 @@ constexpr int kTooManyPeopleText = 313;
 
 }  // namespace
 
+std::string_view withoutMarks(std::string_view name)
+{
+    while (!name.empty() && (name.front() == '@' || name.front() == '+'))
+        name.remove_prefix(1);
+    return name;
+}
+
 std::string targetList(const std::vector<std::string>& names)
 {
     std::string list;
     for (const std::string& name : names) {
         if (!list.empty())
             list += ',';
-        const bool marked = !name.empty() && (name[0] == '@' || name[0] == '+');
-        list.append(name, marked ? 1 : 0);
+        list += withoutMarks(name);
     }
     return list;
 }

@@ -2,11 +2,16 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavlo {
 
-// The names joined with ',' and each without its '@' or '+' mark, however many there are.
+// A user-list name without its leading '@' and '+' marks, however many it carries: the server
+// knows its users by the bare name, so every user action sends that.
+std::string_view withoutMarks(std::string_view name);
+
+// The names joined with ',' and each without its marks, however many there are.
 std::string targetList(const std::vector<std::string>& names);
 
 // Recipients of a private message or an address announcement, as the server takes them:

@@ -34,6 +34,11 @@ bool ServerConnection::open(const ConnectionIdentity& identity, const std::strin
     password_ = boundedText(identity.password, kMaxIdentityLength);
     topic_.clear();
     loginSent_ = sending_ = socketOpen_ = selectActive_ = false;
+    if (sink_) {
+        socketOpen_ = selectActive_ = true;
+        loginSent_ = tavlo::login(*this, login);
+        return loginSent_;
+    }
 
     std::uint32_t address = 0;
     if (!resolveHost(serverHost, address)) {
@@ -74,9 +79,17 @@ void ServerConnection::close()
 
 int ServerConnection::sendLine()
 {
-    if (!sending_ || !socket_.isOpen() || !socketOpen_)
+    if (!sending_ || !socketOpen_)
         return kSendFailed;
     const std::string_view line = outLine();
+    if (sink_) {
+        if (sink_->sendLine(line))
+            return 1;
+        reporter_.reportSocketError(SocketError::ConnectionReset);
+        return kSendFailed;
+    }
+    if (!socket_.isOpen())
+        return kSendFailed;
     if (socket_.send(line.data(), line.size()) < 0) {
         reporter_.reportSocketError(socket_.lastError());
         return kSendFailed;
@@ -86,6 +99,10 @@ int ServerConnection::sendLine()
 
 void ServerConnection::enableNotifications()
 {
+    if (sink_) {
+        selectActive_ = socketOpen_;
+        return;
+    }
     if (!socket_.isOpen() || !socketOpen_) {
         selectActive_ = false;
         return;
@@ -100,6 +117,10 @@ void ServerConnection::enableNotifications()
 
 void ServerConnection::disableNotifications()
 {
+    if (sink_) {
+        selectActive_ = false;
+        return;
+    }
     if (!socket_.isOpen() || !socketOpen_)
         return;
     socket_.disableNotifications();

@@ -13,6 +13,15 @@ namespace tavlo {
 
 class ErrorReporter;
 
+// Where a connection's lines go in place of its socket. Tests take the lines here and feed the
+// server's answers straight into the receive buffer, so what was sent is known exactly.
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+    // One whole line, CR LF included; false when it could not be sent.
+    virtual bool sendLine(std::string_view line) = 0;
+};
+
 // An IPv4 socket address; port and address in network byte order.
 struct SocketAddress {
     std::uint16_t family = 0;
@@ -47,6 +56,9 @@ public:
     ~ServerConnection();
     ServerConnection(const ServerConnection&) = delete;
     ServerConnection& operator=(const ServerConnection&) = delete;
+
+    // From now on lines go to `sink` and open() makes no network connection; null: the socket.
+    void setLineSink(LineSink* sink) { sink_ = sink; }
 
     // Resolves, connects, registers notification and logs in; returns loginSent().
     bool open(const ConnectionIdentity& identity, const std::string& serverHost, std::uint16_t port,
@@ -119,6 +131,7 @@ private:
 
     EventLoop& notifyWindow_;
     ErrorReporter& reporter_;
+    LineSink* sink_ = nullptr;
     std::string userName_;
     std::string hostName_;
     std::string realName_;

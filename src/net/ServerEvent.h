@@ -60,6 +60,8 @@ enum class ServerEvent : int {
     away = 53,
     nickChanged = 54,
     sessionClosed = 55,
+    // An ERROR line with a reason the client does not know: the server ends the session.
+    serverError = 56,
 };
 
 }  // namespace tavlo

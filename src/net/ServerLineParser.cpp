@@ -97,9 +97,16 @@ ServerEvent ServerLineParser::parseCommand(ServerConnection* connection, std::st
         return ServerEvent::ignored;
     }
     if (first == "ERROR") {
+        // The text after ERROR is kept as the event text for a reason the table does not know.
+        LineWords afterError(content);
+        afterError.next();
+        const std::string_view all = withoutColon(afterError.rest());
         words.next();
         words.next();
-        return parseError(second, words.rest());
+        const ServerEvent event = parseError(second, words.rest());
+        if (event == ServerEvent::serverError)
+            setEventText(eventText, "%.*s\r\n", lengthOf(all), all.data());
+        return event;
     }
 
     std::string_view nick = withoutColon(first);
@@ -167,7 +174,7 @@ ServerEvent ServerLineParser::parseError(std::string_view closing, std::string_v
         if (known.prefixOnly ? reason.starts_with(known.text) : reason == known.text)
             return known.event;
     }
-    return closing.starts_with(":Closing") ? ServerEvent::sessionClosed : ServerEvent::displayLine;
+    return closing.starts_with(":Closing") ? ServerEvent::sessionClosed : ServerEvent::serverError;
 }
 
 ServerEvent ServerLineParser::parseMessage(std::string_view nick, std::string_view target, std::string_view message,

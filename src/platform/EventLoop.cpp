@@ -80,7 +80,9 @@ bool EventLoop::dispatchDue()
         idlePending_ = true;
         if (messageHandler_) {
             const MessageHandler handler = messageHandler_;
+            ++handlerDepth_;
             handler(posted.message, posted.wparam, posted.lparam);
+            --handlerDepth_;
         }
     }
 
@@ -88,13 +90,13 @@ bool EventLoop::dispatchDue()
     while (runDueTimer(current))
         handled = true;
 
-    if (queue_.empty() && idlePending_ && !inIdle_) {
+    if (queue_.empty() && idlePending_ && handlerDepth_ == 0 && atOutermostLevel()) {
         idlePending_ = false;
         if (idleHandler_) {
-            inIdle_ = true;
             const IdleHandler handler = idleHandler_;
+            ++handlerDepth_;
             handler();
-            inIdle_ = false;
+            --handlerDepth_;
         }
     }
     return handled || !queue_.empty();
@@ -125,7 +127,9 @@ bool EventLoop::runDueTimer(Millis current)
     idlePending_ = true;
     if (timerHandler_) {
         const TimerHandler handler = timerHandler_;
+        ++handlerDepth_;
         handler(id);
+        --handlerDepth_;
     }
     return true;
 }

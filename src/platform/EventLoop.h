@@ -62,6 +62,11 @@ public:
     bool hasPendingMessages() const { return !queue_.empty(); }
 
 protected:
+    // Whether the loop waits at its outermost level now. The idle pass runs only there and only
+    // while no handler runs: work it starts (a connect, a dialog) must never begin inside a modal
+    // box or inside another handler's wait. A loop that nests waits it does not see through
+    // dispatchDue() (a toolkit's modal dialogs) says so here.
+    virtual bool atOutermostLevel() const { return true; }
     // Delivers posted messages in order, fires due timers (earliest first, ties in order of
     // setting) and runs the idle pass once the queue has emptied after work. Returns whether
     // anything was handled.
@@ -96,7 +101,8 @@ private:
     std::map<int, Timer> timers_;
     std::uint64_t timerSequence_ = 0;
     bool idlePending_ = true;
-    bool inIdle_ = false;
+    // Message, timer and idle handlers running now; more than none means a nested wait.
+    int handlerDepth_ = 0;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 };

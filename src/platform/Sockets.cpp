@@ -14,6 +14,12 @@
 namespace tavlo {
 namespace {
 
+std::uintptr_t nextSocketSerial()
+{
+    static std::uintptr_t last = 0;
+    return ++last;
+}
+
 struct ErrnoMapping {
     int err;
     int socketError;
@@ -144,6 +150,7 @@ int TcpSocket::create()
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0)
         return setError(lastSocketError());
+    serial_ = nextSocketSerial();
     applyOptions();
     return setError(SocketError::None);
 }
@@ -215,16 +222,15 @@ void TcpSocket::onReady()
     const ssize_t n = ::recv(fd_, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return;
-    const int fd = fd_;
     disarm();
     if (n > 0) {
-        loop_->post(message_, static_cast<std::uintptr_t>(fd), makeSocketNotification(FdRead, 0));
+        loop_->post(message_, serial_, makeSocketNotification(FdRead, 0));
         return;
     }
     // Only one close is reported; the peer's end does not change afterwards.
     closePosted_ = true;
     const int error = n == 0 ? SocketError::None : lastSocketError();
-    loop_->post(message_, static_cast<std::uintptr_t>(fd), makeSocketNotification(FdClose, error));
+    loop_->post(message_, serial_, makeSocketNotification(FdClose, error));
 }
 
 long TcpSocket::send(const char* data, std::size_t length)
@@ -308,6 +314,7 @@ void TcpSocket::adopt(int fd)
 {
     close();
     fd_ = fd;
+    serial_ = nextSocketSerial();
     applyOptions();
 }
 

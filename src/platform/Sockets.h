@@ -88,6 +88,10 @@ public:
 
     int fd() const { return fd_; }
     bool isOpen() const { return fd_ >= 0; }
+    // Names this socket in its notifications (their wparam). Unlike the descriptor number, which
+    // the system hands out again once closed, no two sockets of a run share it, so a
+    // notification still queued for a closed socket can be told apart from the next one's.
+    std::uintptr_t serial() const { return serial_; }
     int lastError() const { return lastError_; }
 
     // Takes over an accepted descriptor (servers and tests).
@@ -103,6 +107,7 @@ private:
     int setError(int error);
 
     int fd_ = -1;
+    std::uintptr_t serial_ = 0;
     int lastError_ = 0;
     EventLoop* loop_ = nullptr;
     unsigned message_ = 0;

@@ -16,7 +16,7 @@ public:
     void setQuitting() override {}
     void showMessageBox(const std::string&, const std::string&, tavlo::MessageIcon) override {}
     void stopConnectionTimers() override {}
-    void disconnect() override {}
+    void connectionFailed() override {}
     void closeMainWindow(int) override {}
     void postQuit(int) override {}
 };

@@ -21,6 +21,8 @@ int ScriptedUi::messageBox(const std::string& text, const std::string& caption, 
                            MessageButtons buttons)
 {
     boxes.push_back({text, caption, icon, buttons});
+    if (whileBoxShown)
+        whileBoxShown();
     if (boxAnswers.empty())
         return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? DialogAnswer::No
                                                                                           : DialogAnswer::Ok;

@@ -3,6 +3,7 @@
 #include "platform/Ui.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     // What boxTexts() holds when only the error `text` was shown, or nothing when it is empty.
     static std::vector<std::string> errorOrNothing(const std::string& text);
 
+    // Runs while each box is open, as a real box's own event loop would (a test may pump here).
+    std::function<void()> whileBoxShown;
     std::deque<int> boxAnswers;
     std::deque<std::string> textAnswers;   // an answer of "\x18" cancels the prompt
     std::deque<FontChoice> fontAnswers;

@@ -1,6 +1,6 @@
 #include "gui/dialogs/AboutBoxView.h"
 
-#include "app/AboutBox.h"
+#include "app/menu/AboutBox.h"
 #include "gui/display/ByteText.h"
 #include "gui/images/BitmapStore.h"
 

@@ -1,6 +1,6 @@
 #include "gui/dialogs/ProgressWindowView.h"
 
-#include "app/ProgressWindow.h"
+#include "app/frontend/ProgressWindow.h"
 #include "gui/display/ByteText.h"
 #include "gui/images/BitmapStore.h"
 

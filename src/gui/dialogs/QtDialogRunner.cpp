@@ -1,6 +1,6 @@
 #include "gui/dialogs/QtDialogRunner.h"
 
-#include "app/RegisterNowText.h"
+#include "app/menu/RegisterNowText.h"
 #include "gui/dialogs/AboutBoxView.h"
 #include "gui/dialogs/AddressDialogView.h"
 #include "gui/dialogs/ConnectionInfoDialogView.h"

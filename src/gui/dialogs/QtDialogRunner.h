@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DialogRunner.h"
+#include "app/frontend/DialogRunner.h"
 
 #include <QPointer>
 #include <QWidget>

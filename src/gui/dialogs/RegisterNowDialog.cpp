@@ -1,6 +1,6 @@
 #include "gui/dialogs/RegisterNowDialog.h"
 
-#include "app/RegisterNowText.h"
+#include "app/menu/RegisterNowText.h"
 #include "gui/display/ByteText.h"
 #include "platform/Ui.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HelpCommands.h"
+#include "app/menu/HelpCommands.h"
 #include "gui/help/HelpIndex.h"
 
 #include <QWidget>

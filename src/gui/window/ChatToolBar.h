@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MainMenu.h"
+#include "app/menu/MainMenu.h"
 
 #include <QToolBar>
 

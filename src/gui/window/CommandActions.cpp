@@ -1,7 +1,7 @@
 #include "gui/window/CommandActions.h"
 
 #include "app/MainContext.h"
-#include "app/MainMenu.h"
+#include "app/menu/MainMenu.h"
 #include "gui/display/ByteText.h"
 
 #include <QAction>

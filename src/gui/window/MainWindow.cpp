@@ -55,14 +55,14 @@ MainWindow::MainWindow(MainContext& context, QWidget* parent)
       status_(new QLabel)
 {
     setWindowIcon(applicationIcon());
-    setWindowTitle(fromByteText(context_.title()));
+    setWindowTitle(fromByteText(context_.chrome().title()));
     buildMenuBar(*menuBar(), context_.mainMenu(), *actions_);
     toolBar_ = new ChatToolBar(stringText(kToolBarTitleId), context_.toolBar(), *actions_, this);
     addToolBar(Qt::TopToolBarArea, toolBar_);
     statusBar()->addWidget(status_, 1);
     status_->setText(fromByteText(context_.messages().statusText()));
     setCentralWidget(panes_);
-    panes_->showBanner(context_.state.bannerBitmap);
+    panes_->showBanner(context_.chrome().banner());
 
     context_.setListener(this);
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
@@ -100,7 +100,7 @@ void MainWindow::waitCursorChanged(bool wait)
 
 void MainWindow::progressChanged()
 {
-    const ProgressWindow* progress = context_.progress();
+    const ProgressWindow* progress = context_.chrome().progress();
     if (!progress) {
         // Cancel closes the window from inside the view's own handler: it goes once that ends.
         if (progressView_) {
@@ -120,11 +120,11 @@ void MainWindow::progressChanged()
 
 void MainWindow::cancelProgress()
 {
-    const ProgressWindow* progress = context_.progress();
+    const ProgressWindow* progress = context_.chrome().progress();
     if (!progress)
         return;
     context_.loop().post(progress->cancelMessage());
-    context_.closeProgress();
+    context_.chrome().closeProgress();
 }
 
 void MainWindow::bannerChanged(int bitmapId) { panes_->showBanner(bitmapId); }

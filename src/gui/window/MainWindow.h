@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MainWindowListener.h"
+#include "app/frontend/MainWindowListener.h"
 #include "settings/WindowPlacement.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "gui/window/MainWindowPanes.h"
 
-#include "app/AppMessages.h"
+#include "app/common/AppMessages.h"
 #include "app/MainContext.h"
 #include "gui/display/BannerView.h"
 #include "gui/display/ByteText.h"
@@ -96,7 +96,7 @@ void MainWindowPanes::wireViews()
     connect(input_, &QLineEdit::returnPressed, this, [&loop] { loop.post(kInputEnterMessage); });
     input_->setFocusInHandler([this] { context_.channelView().resume(); });
 
-    users_->setPopupState([this] { return UserPopupState{context_.state.iAmOperator, context_.state.inGameChannel}; });
+    users_->setPopupState([this] { return UserPopupState{context_.channel().iAmOperator(), context_.game().inGameChannel()}; });
     users_->setCommandHandler([this](UserPopupCommand command) { context_.userPopupChosen(command); });
     users_->setSelectionChangedHandler([this] { input_->setFocus(); });
 

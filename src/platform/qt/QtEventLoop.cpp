@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
@@ -152,6 +153,11 @@ int QtEventLoop::run()
     const bool ours = quitRequested();
     const int requested = finishRun();
     return ours ? requested : code;
+}
+
+bool QtEventLoop::atOutermostLevel() const
+{
+    return QThread::currentThread()->loopLevel() <= 1;
 }
 
 void QtEventLoop::wake()

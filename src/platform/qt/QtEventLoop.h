@@ -34,6 +34,8 @@ public:
 
 protected:
     void wake() override;
+    // Inside a modal dialog's or a wait's own event loop the idle pass waits for the outer one.
+    bool atOutermostLevel() const override;
 
 private:
     struct Watch {

@@ -1,7 +1,7 @@
 #include "gui/dialogs/ProgressWindowView.h"
 
 #include "Screenshots.h"
-#include "app/ProgressWindow.h"
+#include "app/frontend/ProgressWindow.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -48,13 +48,13 @@ void MainWindowTest::SetUp()
     configuration.server.port = static_cast<std::uint16_t>(localPort(listener));
     ASSERT_TRUE(storeClientProduct(path("tavlo")));
     context = std::make_unique<MainContext>(
-        AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help, root()});
-    context->identity().nickname = "anna";
-    context->identity().password = encodePassword("secret");
-    context->identity().port = configuration.server.port;
-    context->state.identityConfirmed = true;
+        AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help});
+    context->session().identity().nickname = "anna";
+    context->session().identity().password = encodePassword("secret");
+    context->session().identity().port = configuration.server.port;
+    context->session().confirmIdentity();
     // The start-up nickname check of the first idle pass is not what these tests are about.
-    context->state.firstIdle = false;
+    context->idle().skipStartupCheck();
     window = std::make_unique<MainWindow>(*context);
     window->resize(800, 600);
     window->show();
@@ -115,7 +115,7 @@ void MainWindowTest::clickConnect()
 
 void MainWindowTest::completeLogin()
 {
-    ASSERT_TRUE(serverSays(":srv 376 anna :End of MOTD\r\n", [this] { return context->state.connected; }));
+    ASSERT_TRUE(serverSays(":srv 376 anna :End of MOTD\r\n", [this] { return context->session().connected(); }));
     ASSERT_TRUE(clientSends("LIST\r\n"));
     forgetSent();
     // The offscreen platform has no window manager to hand activation back when the progress
@@ -155,7 +155,7 @@ void MainWindowTest::listChannels(const std::string& entries)
         start = end + 1;
     }
     lines += ":srv 323 anna :End of /LIST\r\n";
-    ASSERT_TRUE(serverSays(lines, [this] { return !context->state.listOutstanding; }));
+    ASSERT_TRUE(serverSays(lines, [this] { return !context->channel().listOutstanding(); }));
 }
 
 void MainWindowTest::joinFromList(const std::string& channel, const std::string& names)

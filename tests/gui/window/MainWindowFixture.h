@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/DialogRunner.h"
-#include "app/HelpCommands.h"
-#include "app/LobbyPanels.h"
+#include "app/frontend/DialogRunner.h"
+#include "app/menu/HelpCommands.h"
+#include "app/frontend/LobbyPanels.h"
 #include "app/MainContext.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/RefusingUpdateInstaller.h"

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 #include "Screenshots.h"
 
-#include "app/AppMessages.h"
+#include "app/common/AppMessages.h"
 #include "gui/dialogs/ProgressWindowView.h"
 #include "gui/display/BannerView.h"
 #include "gui/display/ByteText.h"
@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, FrameShowsTheCoresMenusToolBarTitleAndStatus)
     EXPECT_FALSE(action(CommandId::Connect)->icon().isNull());
     EXPECT_EQ(action(CommandId::Connect)->statusTip(), fromByteText(menuHint(CommandId::Connect)));
     EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_EQ(window->windowTitle(), fromByteText(context->title()));
+    EXPECT_EQ(window->windowTitle(), fromByteText(context->chrome().title()));
 
     // The sound command's text names the state it switches to.
     preferences.sounds = false;
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, FrameShowsTheCoresMenusToolBarTitleAndStatus)
     EXPECT_NE(action(CommandId::Sounds)->text(), enableText);
     EXPECT_EQ(action(CommandId::Sounds)->text(), fromByteText(context->menuCommand(CommandId::Sounds).text));
 
-    context->setStatus(349);
+    context->messages().setStatus(349);
     EXPECT_EQ(window->statusText().text(), fromByteText(context->messages().statusText()));
     EXPECT_FALSE(window->statusText().text().isEmpty());
 }
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, CommandsFollowConnectionChannelAndOperatorState)
     EXPECT_FALSE(toolButtonEnabled(CommandId::Kick));
 
     ASSERT_TRUE(serverSays(":srv 353 anna = #lobby :@anna bob carol\r\n:srv 366 anna #lobby :End\r\n",
-                           [this] { return context->state.iAmOperator; }));
+                           [this] { return context->channel().iAmOperator(); }));
     EXPECT_TRUE(menuEnabled(CommandId::Kick));
     EXPECT_TRUE(menuEnabled(CommandId::KickBan));
     EXPECT_TRUE(toolButtonEnabled(CommandId::Kick));
@@ -109,13 +109,13 @@ TEST_F(MainWindowTest, ProgressWindowShowsWhileConnecting)
 {
     EXPECT_EQ(window->progressView(), nullptr);
     clickConnect();
-    ASSERT_NE(context->progress(), nullptr);
+    ASSERT_NE(context->chrome().progress(), nullptr);
     ASSERT_NE(window->progressView(), nullptr);
     EXPECT_TRUE(window->progressView()->isVisible());
-    EXPECT_EQ(window->progressView()->textLabel()->text(), fromByteText(context->progress()->text()));
+    EXPECT_EQ(window->progressView()->textLabel()->text(), fromByteText(context->chrome().progress()->text()));
     EXPECT_FALSE(window->progressView()->cancelButton()->isVisible());
     completeLogin();
-    EXPECT_EQ(context->progress(), nullptr);
+    EXPECT_EQ(context->chrome().progress(), nullptr);
     EXPECT_EQ(window->progressView(), nullptr);
     EXPECT_EQ(window->statusText().text(), fromByteText(context->messages().statusText()));
 }
@@ -123,18 +123,18 @@ TEST_F(MainWindowTest, ProgressWindowShowsWhileConnecting)
 TEST_F(MainWindowTest, ProgressWindowFollowsTheCoreAndItsCancelPostsTheCancelMessage)
 {
     std::vector<unsigned> posted;
-    context->openProgress(ProgressWindow::Reconnecting);
+    context->chrome().openProgress(ProgressWindow::Reconnecting);
     ProgressWindowView* view = window->progressView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(view->textLabel()->text(), fromByteText(context->progress()->text()));
-    context->advanceProgress(1);
-    EXPECT_EQ(view->textLabel()->text(), fromByteText(context->progress()->text()));
+    EXPECT_EQ(view->textLabel()->text(), fromByteText(context->chrome().progress()->text()));
+    context->chrome().advanceProgress(1);
+    EXPECT_EQ(view->textLabel()->text(), fromByteText(context->chrome().progress()->text()));
 
     // The core takes the cancel message; the test watches for it behind the core's back.
     loop.setMessageHandler([&](unsigned message, std::uintptr_t, std::intptr_t) { posted.push_back(message); });
     QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
-    EXPECT_EQ(context->progress(), nullptr);
+    EXPECT_EQ(context->chrome().progress(), nullptr);
     EXPECT_EQ(window->progressView(), nullptr);
     ASSERT_TRUE(serveUntil([&] { return !posted.empty(); }));
     EXPECT_EQ(posted, std::vector<unsigned>{kCancelReturnMessage});
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, UserPopupOffersKickOnlyToAnOperatorAndItsChoiceReachesThe
     EXPECT_EQ(popupTexts(*plain).size(), 1);
 
     ASSERT_TRUE(serverSays(":srv 353 anna = #lobby :@anna bob carol\r\n:srv 366 anna #lobby :End\r\n",
-                           [this] { return context->state.iAmOperator; }));
+                           [this] { return context->channel().iAmOperator(); }));
     std::unique_ptr<QMenu> operatorPopup = users.makePopup(userRow("bob"));
     const QStringList texts = popupTexts(*operatorPopup);
     // Squelch, kick, kick and ban, make operator.
@@ -191,9 +191,9 @@ TEST_F(MainWindowTest, DoubleClickOnAChannelRowJoinsIt)
     EXPECT_EQ(channels.usersCounter().text().trimmed(), QStringLiteral("8"));
     EXPECT_EQ(channels.channelsCounter().text().trimmed(), QStringLiteral("2"));
     joinFromList("games", "anna dora");
-    EXPECT_EQ(context->currentChannel(), "#games");
+    EXPECT_EQ(context->session().currentChannel(), "#games");
     EXPECT_TRUE(displayText().contains(QStringLiteral("games")));
-    EXPECT_EQ(window->windowTitle(), fromByteText(context->title()));
+    EXPECT_EQ(window->windowTitle(), fromByteText(context->chrome().title()));
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("games")));
 }
 
@@ -238,9 +238,9 @@ TEST_F(MainWindowTest, BannerPaneAppearsWithTheFirstBanner)
 {
     connectAndLogIn();
     EXPECT_TRUE(window->panes().banner().isHidden());
-    ASSERT_TRUE(serverSays(":srv 380 2\r\n", [this] { return context->state.bannerBitmap != 0; }));
+    ASSERT_TRUE(serverSays(":srv 380 2\r\n", [this] { return context->chrome().banner() != 0; }));
     EXPECT_FALSE(window->panes().banner().isHidden());
-    EXPECT_EQ(window->panes().banner().bitmap(), context->state.bannerBitmap);
+    EXPECT_EQ(window->panes().banner().bitmap(), context->chrome().banner());
 }
 
 TEST_F(MainWindowTest, PlacementComesFromTheStoredEdges)
@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, ClosingShutsTheCoreDownAndEndsTheRun)
     EXPECT_EQ(preferences.right, 670);
     EXPECT_EQ(preferences.bottom, 520);
     EXPECT_TRUE(clientSends("QUIT"));
-    EXPECT_FALSE(context->state.connected);
+    EXPECT_FALSE(context->session().connected());
 }
 
 TEST_F(MainWindowTest, AFatalErrorEndsTheRunAndTheCloseSkipsSaving)

@@ -74,7 +74,7 @@ protected:
         writeFile(registry, "Windows Registry Editor Version 5.00\n\n"
                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Tavlo]\n"
                             "\"Name\"=\"Tavlo\"\n\"SKU\"=dword:000003f8\n\"Version\"=dword:0003012c\n"
-                            "\"InstallPath\"=\"" + folder + "\"\n\n" +
+                            "\"InstallPath\"=\"" + folder + "/tavlo\"\n\n" +
                             (storedNick ? "[HKEY_CLASSES_ROOT\\Tavlo\\Nick1\\Nick]\n@=\"" + nick + "\"\n" : ""));
         std::vector<std::string> arguments = {TAVLO_CLI_PATH, "--registry", registry, "--server",
                                               std::string(kHost) + ":" + std::to_string(port), "--nick", nick,

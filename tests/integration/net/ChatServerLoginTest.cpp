@@ -116,10 +116,11 @@ TEST_F(ChatServerLoginTest, LoginBurstIsAcceptedAndTheServerCompletesTheLogin)
     std::string loginText;
     bool closedByServer = false;
 
-    loop.setMessageHandler([&](unsigned message, std::uintptr_t, std::intptr_t lparam) {
+    loop.setMessageHandler([&](unsigned message, std::uintptr_t socket, std::intptr_t lparam) {
         if (message == kSocketNotificationMessage) {
-            closedByServer = closedByServer || notificationEvent(lparam) == FdClose;
-            onSocketNotification(&connection, lparam, receiveBuffer, reporter);
+            closedByServer = closedByServer ||
+                             onSocketNotification(&connection, socket, lparam, receiveBuffer, reporter) ==
+                                 SocketNotice::StreamEnded;
         } else if (message == kLinesReadyMessage) {
             std::string_view line;
             while (receiveBuffer.nextLine(line)) {

@@ -1,7 +1,7 @@
 #include "MainContextFixture.h"
 
-#include "app/MainMenu.h"
-#include "app/AppMessages.h"
+#include "app/menu/MainMenu.h"
+#include "app/common/AppMessages.h"
 #include "chatui/ChannelCategories.h"
 #include "update/ProductRecord.h"
 
@@ -24,10 +24,10 @@ TEST_F(ChannelJoinTest, JoinPromptJoinsAChatChannel)
     command(CommandId::JoinChannel);
     EXPECT_EQ(ui.promptTitles, std::vector<std::string>{"Join a channel"});
     EXPECT_EQ(sentByClient(), "JOIN #lobby\r\nADVERTR #lobby\r\n");
-    EXPECT_TRUE(context->state.inChannel);
-    EXPECT_EQ(context->currentChannel(), "#lobby");
+    EXPECT_TRUE(context->channel().inChannel());
+    EXPECT_EQ(context->session().currentChannel(), "#lobby");
     EXPECT_EQ(displayText(), "You have joined the lobby channel.\n");
-    EXPECT_EQ(context->title(), "Quorvane Chat - Current channel is lobby");
+    EXPECT_EQ(context->chrome().title(), "Quorvane Chat - Current channel is lobby");
 }
 
 struct TypedNameCase {
@@ -49,7 +49,7 @@ TEST_P(TypedNameTest, RefusedNamesAreAskedAgain)
         EXPECT_EQ(box.text, kNameRefusal);
         EXPECT_EQ(box.caption, "Error");
     }
-    EXPECT_EQ(context->state.inChannel, !GetParam().sent.empty());
+    EXPECT_EQ(context->channel().inChannel(), !GetParam().sent.empty());
     EXPECT_TRUE(ui.textAnswers.empty());
 }
 
@@ -90,14 +90,14 @@ TEST_F(ChannelJoinTest, ListJoinLeavesTheCurrentChannelFirst)
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "You are already in that channel!");
     EXPECT_EQ(sentByClient(), "");
-    EXPECT_TRUE(context->state.inChannel);
+    EXPECT_TRUE(context->channel().inChannel());
 
     context->channelRowActivated(gamesRow);
     loop.runUntilIdle();
     EXPECT_TRUE(ui.prompts.empty());
     EXPECT_EQ(sentByClient(), "PART #lobby\r\nJOIN #games\r\nADVERTR #games\r\n");
-    EXPECT_EQ(context->currentChannel(), "#games");
-    EXPECT_FALSE(context->state.iAmOperator);
+    EXPECT_EQ(context->session().currentChannel(), "#games");
+    EXPECT_FALSE(context->channel().iAmOperator());
     EXPECT_TRUE(displayText().ends_with("You have left the lobby channel.\nYou have joined the games channel.\n"));
 }
 
@@ -120,7 +120,7 @@ TEST_F(ChannelJoinTest, ListClicksJoinNothingWhileAListingArrivesOrWithoutASelec
     EXPECT_EQ(context->channels().viewMode(), ChannelListMode::Menu);
     EXPECT_EQ(sentByClient(), "");
     EXPECT_TRUE(ui.prompts.empty());
-    EXPECT_FALSE(context->state.inChannel);
+    EXPECT_FALSE(context->channel().inChannel());
 }
 
 struct GameJoinCase {
@@ -150,10 +150,10 @@ TEST_P(GameJoinTest, GameChannelsNeedTheirGameAndAVersionCheck)
     EXPECT_EQ(ui.boxTexts(), ScriptedUi::errorOrNothing(c.box));
     EXPECT_EQ(lobby.askedFor, c.askedFor);
     const bool joined = c.sent.starts_with("JOINGAME");
-    EXPECT_EQ(context->state.inChannel, joined);
-    EXPECT_EQ(context->state.joinPending, c.sent.starts_with("verchk"));
+    EXPECT_EQ(context->channel().inChannel(), joined);
+    EXPECT_EQ(context->channel().joinPending(), c.sent.starts_with("verchk"));
     if (joined) {
-        EXPECT_EQ(context->state.currentProduct, c.channelType);
+        EXPECT_EQ(context->game().currentProduct(), c.channelType);
         // The version check is spent on this join.
         EXPECT_FALSE(context->products().find(c.channelType)->versionConfirmed);
     }
@@ -182,7 +182,7 @@ TEST_F(ChannelJoinTest, CancelledPlayerPromptJoinsNothing)
     ui.textAnswers = {"board"};
     command(CommandId::JoinChannel);
     EXPECT_EQ(sentByClient(), "");
-    EXPECT_FALSE(context->state.inChannel);
+    EXPECT_FALSE(context->channel().inChannel());
 }
 
 TEST_F(ChannelJoinTest, GameJoinResumesWhenItsVersionCheckPasses)
@@ -193,11 +193,11 @@ TEST_F(ChannelJoinTest, GameJoinResumesWhenItsVersionCheckPasses)
     ui.textAnswers = {"duel"};
     command(CommandId::JoinChannel);
     EXPECT_EQ(sentByClient(), "verchk 1020 65541\r\n");
-    EXPECT_EQ(context->state.savedChannel, "#duel");
+    EXPECT_EQ(context->channel().savedChannel(), "#duel");
 
     serverSays(":srv 379 anna 127.0.0.1 IRONVALE iv.rtp 1.5 1020 NONE\r\n");
     EXPECT_EQ(sentByClient(), "JOINGAME #duel 1\r\n");
-    EXPECT_EQ(context->currentChannel(), "#duel");
+    EXPECT_EQ(context->session().currentChannel(), "#duel");
     EXPECT_FALSE(context->products().find(1020)->versionConfirmed);
     EXPECT_EQ(ui.prompts.size(), 1u);
 }
@@ -206,15 +206,15 @@ TEST_F(ChannelJoinTest, LeaveSendsPartAndEmptiesTheChannelState)
 {
     connectAndLogIn();
     enterChannelWith("#lobby", "@anna bob");
-    ASSERT_TRUE(context->state.iAmOperator);
+    ASSERT_TRUE(context->channel().iAmOperator());
     command(CommandId::LeaveChannel);
     EXPECT_EQ(sentByClient(), "PART #lobby\r\n");
     EXPECT_TRUE(displayText().ends_with("You have left the lobby channel.\n"));
-    EXPECT_FALSE(context->state.inChannel);
-    EXPECT_FALSE(context->state.iAmOperator);
+    EXPECT_FALSE(context->channel().inChannel());
+    EXPECT_FALSE(context->channel().iAmOperator());
     EXPECT_EQ(context->users().entryCount(), 0);
-    EXPECT_EQ(context->currentChannel(), "");
-    EXPECT_EQ(context->title(), "Quorvane Chat");
+    EXPECT_EQ(context->session().currentChannel(), "");
+    EXPECT_EQ(context->chrome().title(), "Quorvane Chat");
     // Leaving again is not offered and does nothing.
     command(CommandId::LeaveChannel);
     EXPECT_EQ(sentByClient(), "");
@@ -230,8 +230,8 @@ TEST_F(ChannelJoinTest, RefusedJoinResetsWithoutPart)
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Sorry, that channel is full!");
     EXPECT_NE(displayText().find("The join to channel crowd failed.\n"), std::string::npos);
-    EXPECT_FALSE(context->state.inChannel);
-    EXPECT_EQ(context->currentChannel(), "");
+    EXPECT_FALSE(context->channel().inChannel());
+    EXPECT_EQ(context->session().currentChannel(), "");
     EXPECT_EQ(sentByClient(), "");
     EXPECT_TRUE(context->menuCommand(CommandId::JoinChannel).enabled);
 }

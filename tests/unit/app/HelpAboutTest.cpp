@@ -1,7 +1,7 @@
-#include "app/AboutBox.h"
-#include "app/HelpCommands.h"
-#include "app/MainMenu.h"
-#include "app/VersionInfo.h"
+#include "app/menu/AboutBox.h"
+#include "app/menu/HelpCommands.h"
+#include "app/menu/MainMenu.h"
+#include "app/menu/VersionInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,24 +2,17 @@
 
 #include "chatui/AddressDialog.h"
 #include "net/PasswordEncoding.h"
-#include "platform/Sockets.h"
+#include "app/Startup.h"
+#include "net/Messages.h"
 #include "settings/ConnectionInfoDialog.h"
 
-#include <poll.h>
+#include "platform/Sockets.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tavlo::test {
-namespace {
-
-// Bounded waits for loopback delivery: the peer's data, and how long "nothing more" is awaited.
-// The client's socket sends each line at once, so what follows a first chunk is already there.
-constexpr int kPeerWaitMs = 2000;
-constexpr int kQuietMs = 150;
-constexpr int kFollowMs = 20;
-
-}  // namespace
-
 int ScriptedDialogs::runConnectionInfoDialog(ConnectionInfoDialog& dialog)
 {
     ++runs;
@@ -60,73 +53,101 @@ bool ScriptedDialogs::runRegisterNowDialog()
     return run;
 }
 
+namespace {
+
+// The longest wait for loopback delivery.
+constexpr int kPeerWaitMs = 2000;
+
+}  // namespace
+
 void MainContextTest::SetUp()
 {
     TestEnvironment::SetUp();
-    listener = listenTcp("127.0.0.1", 0);
-    ASSERT_GE(listener, 0);
-    configuration.server.port = static_cast<std::uint16_t>(localPort(listener));
     ASSERT_TRUE(storeClientProduct(path("tavlo")));
-    context = std::make_unique<MainContext>(
-        AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help, root()});
-    dialogs.dispatchHeld = [this] { return context->dispatchSuspended(); };
-    context->identity().nickname = "anna";
-    context->identity().password = encodePassword("secret");
-    context->identity().port = configuration.server.port;
+    makeContext();
+}
+
+void MainContextTest::makeContext()
+{
+    context.reset();
+    ASSERT_TRUE(startUp(ui, {}, preferences).proceed);
+    context = std::make_unique<MainContext>(AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help});
+    dialogs.dispatchHeld = [this] { return context->linesHold().held(); };
+    Session& session = context->session();
+    session.setLineSink(&sink);
+    session.identity().nickname = "anna";
+    session.identity().password = encodePassword("secret");
 }
 
 void MainContextTest::TearDown()
 {
     context.reset();
-    if (peer >= 0)
-        ::close(peer);
-    ::close(listener);
+    for (int fd : {peer, listener})
+        if (fd >= 0)
+            ::close(fd);
     TestEnvironment::TearDown();
+}
+
+void MainContextTest::connectOverLoopback()
+{
+    listener = listenTcp("127.0.0.1", 0);
+    ASSERT_GE(listener, 0);
+    Session& session = context->session();
+    session.setLineSink(nullptr);
+    session.identity().server = "127.0.0.1";
+    session.identity().port = localPort(listener);
+    startConnecting();
+    peer = ::accept(listener, nullptr, nullptr);
+    ASSERT_GE(peer, 0);
+    peerSends(":srv 376 anna :End of MOTD\r\n", [&] { return session.connected(); });
+    ASSERT_TRUE(session.connected());
+}
+
+void MainContextTest::peerSends(const std::string& lines, const std::function<bool()>& handled)
+{
+    ASSERT_EQ(::send(peer, lines.data(), lines.size(), MSG_NOSIGNAL), static_cast<ssize_t>(lines.size()));
+    loop.pumpUntil(handled, kPeerWaitMs);
+    loop.runUntilIdle();
+}
+
+void MainContextTest::startConnecting()
+{
+    context->idle().skipStartupCheck();
+    context->session().confirmIdentity();
+    context->session().connect(4);
 }
 
 void MainContextTest::connectAndLogIn()
 {
-    context->state.firstIdle = false;
-    context->state.identityConfirmed = true;
-    context->connect(4);
-    peer = ::accept(listener, nullptr, nullptr);
-    ASSERT_GE(peer, 0);
+    startConnecting();
     serverSays(":srv 376 anna :End of MOTD\r\n");
     sentByClient();
 }
 
 void MainContextTest::serverSays(const std::string& lines)
 {
-    ASSERT_EQ(::send(peer, lines.data(), lines.size(), 0), static_cast<ssize_t>(lines.size()));
-    // Loopback delivery may lag the send a little; the client's socket says when it is there.
-    if (ServerConnection* connection = context->connection()) {
-        pollfd p{connection->socketHandle(), POLLIN, 0};
-        ::poll(&p, 1, kPeerWaitMs);
-    }
+    ASSERT_TRUE(context->session().receiveBuffer().appendReceived(lines.data(), lines.size()));
+    loop.post(kLinesReadyMessage);
     loop.runUntilIdle();
 }
 
-std::string MainContextTest::sentByClient()
-{
-    std::string data;
-    char chunk[4096];
-    for (int wait = kQuietMs;; wait = kFollowMs) {
-        pollfd p{peer, POLLIN, 0};
-        if (::poll(&p, 1, wait) <= 0)
-            break;
-        const ssize_t n = ::recv(peer, chunk, sizeof chunk, 0);
-        if (n <= 0)
-            break;
-        data.append(chunk, static_cast<std::size_t>(n));
-    }
-    return data;
-}
+std::string MainContextTest::sentByClient() { return std::exchange(sink.sent, {}); }
 
 void MainContextTest::enterChannel(const std::string& channel)
 {
-    context->state.savedChannel = channel;
-    context->channelJoin().rejoinSavedChannel();
+    context->channel().saveChannel(channel);
+    context->channelMenu().join().rejoinSavedChannel();
     loop.runUntilIdle();
+    sentByClient();
+}
+
+void MainContextTest::enterGameChannel(const std::string& channel)
+{
+    installGame(ProductSku::Ironvale, true);
+    serverSays(":srv 321 anna Channel :x\r\n:srv 325 anna " + channel + " 1 0 1020 0 :duel\r\n:srv 323 anna :End\r\n");
+    enterChannel(channel);
+    serverSays(":anna!h JOINGAME 2 8 1020 0 0 0 :" + channel + "\r\n");
+    ASSERT_TRUE(context->game().inGameChannel());
     sentByClient();
 }
 
@@ -139,7 +160,7 @@ void MainContextTest::enterChannelWith(const std::string& channel, const std::st
 void MainContextTest::command(int commandId)
 {
     context->onMenuCommand(commandId);
-    context->onIdle();
+    context->idle().run();
     loop.runUntilIdle();
 }
 

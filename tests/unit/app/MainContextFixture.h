@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/AboutBox.h"
-#include "app/DialogRunner.h"
-#include "app/HelpCommands.h"
-#include "app/LobbyPanels.h"
+#include "app/menu/AboutBox.h"
+#include "app/frontend/DialogRunner.h"
+#include "app/menu/HelpCommands.h"
+#include "app/frontend/LobbyPanels.h"
+#include "net/ServerConnection.h"
 #include "app/MainContext.h"
 #include "platform/ManualLoop.h"
 #include "settings/Configuration.h"
@@ -79,9 +80,13 @@ public:
     std::vector<std::string> quits;
 };
 
-// The board game's join prompt answers `players`.
+// The board game's join prompt answers `players`; counts the lobbies opened and closed.
 class ScriptedLobby : public NullLobbyPanels {
 public:
+    void openJoinerPanel(int, const std::string&, int) override { ++opened; }
+    void closeLobby() override { ++closed; }
+    int opened = 0;
+    int closed = 0;
     int askJoinPlayers(int product) override
     {
         askedFor = product;
@@ -97,19 +102,46 @@ public:
     bool applyPatch(const std::string&, const std::string&, std::int32_t&) override { return false; }
 };
 
-// A main context whose chat server is a listening socket of the test.
+// Takes the client's lines as they are sent; `failing` makes the next sends fail.
+class RecordingSink : public LineSink {
+public:
+    bool sendLine(std::string_view line) override
+    {
+        if (failing)
+            return false;
+        sent.append(line);
+        return true;
+    }
+    std::string sent;
+    bool failing = false;
+};
+
+// A main context built through the client's start-up, whose connection sends into a recording
+// sink and is fed the server's lines straight into its receive buffer: what was sent, and that
+// nothing was, is known exactly.
 class MainContextTest : public TestEnvironment {
 protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The main context as the program makes it after its start-up checks.
+    void makeContext();
     // Connects with a confirmed identity, skipping the first idle pass.
     void connectAndLogIn();
+    // A connect with a confirmed identity, the first idle pass skipped; nothing is answered yet.
+    void startConnecting();
     void serverSays(const std::string& lines);
+    // Connects and logs in over a real loopback connection instead of the sink, for what only a
+    // socket shows (its errors, the end of its stream, notifications of a closed socket).
+    void connectOverLoopback();
+    // The server's end of that connection sends `lines`; the loop runs until `handled` holds.
+    void peerSends(const std::string& lines, const std::function<bool()>& handled);
     // What the client sent since the last call.
     std::string sentByClient();
     // Joins the chat channel directly and forgets what was sent.
     void enterChannel(const std::string& channel);
+    // Logged in, joins the game A channel `channel` as the server confirms it: its lobby opens.
+    void enterGameChannel(const std::string& channel);
     // enterChannel, then the server's names list for it.
     void enterChannelWith(const std::string& channel, const std::string& names);
     std::string displayText() const;
@@ -129,6 +161,7 @@ protected:
     ScriptedLobby lobby;
     ScriptedHelp help;
     NoInstaller installer;
+    RecordingSink sink;
     std::unique_ptr<MainContext> context;
     int listener = -1;
     int peer = -1;

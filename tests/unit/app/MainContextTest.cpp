@@ -1,6 +1,6 @@
 #include "MainContextFixture.h"
 
-#include "app/AppMessages.h"
+#include "app/common/AppMessages.h"
 #include "platform/Sockets.h"
 #include "settings/RegistryKey.h"
 
@@ -16,19 +16,17 @@ namespace {
 
 TEST_F(MainContextTest, LoginCompleteStartsListRefreshAndListsAtTheNextIdlePass)
 {
-    context->state.firstIdle = false;
-    context->state.identityConfirmed = true;
-    context->connect(4);
-    EXPECT_TRUE(context->state.connecting);
-    ASSERT_NE(context->progress(), nullptr);
-    peer = ::accept(listener, nullptr, nullptr);
-    ASSERT_GE(peer, 0);
+    context->idle().skipStartupCheck();
+    context->session().confirmIdentity();
+    context->session().connect(4);
+    EXPECT_TRUE(context->session().connecting());
+    ASSERT_NE(context->chrome().progress(), nullptr);
     EXPECT_NE(sentByClient().find("NICK anna\r\n"), std::string::npos);
 
     serverSays(":srv 376 anna :End of MOTD\r\n");
-    EXPECT_TRUE(context->state.connected);
-    EXPECT_FALSE(context->state.connecting);
-    EXPECT_EQ(context->progress(), nullptr);
+    EXPECT_TRUE(context->session().connected());
+    EXPECT_FALSE(context->session().connecting());
+    EXPECT_EQ(context->chrome().progress(), nullptr);
     EXPECT_EQ(context->messages().statusText(), "Connected.");
     EXPECT_TRUE(loop.timerActive(kListRefreshTimer));
     EXPECT_EQ(sentByClient(), "LIST\r\n");
@@ -44,33 +42,33 @@ TEST_F(MainContextTest, LoginCompleteStartsListRefreshAndListsAtTheNextIdlePass)
 
 TEST_F(MainContextTest, ConnectWhileConnectingDoesNothing)
 {
-    context->state.firstIdle = false;
-    context->state.identityConfirmed = true;
-    context->connect(4);
-    ServerConnection* first = context->connection();
-    context->connect(4);
-    EXPECT_EQ(context->connection(), first);
+    context->idle().skipStartupCheck();
+    context->session().confirmIdentity();
+    context->session().connect(4);
+    ServerConnection* first = context->session().connection();
+    context->session().connect(4);
+    EXPECT_EQ(context->session().connection(), first);
     EXPECT_EQ(dialogs.runs, 0);
 }
 
 TEST_F(MainContextTest, UnconfirmedIdentityRunsTheDialogAndCancelStops)
 {
-    context->state.firstIdle = false;
-    context->connect(4);
+    context->idle().skipStartupCheck();
+    context->session().connect(4);
     EXPECT_EQ(dialogs.runs, 1);
-    EXPECT_EQ(context->connection(), nullptr);
-    EXPECT_FALSE(context->state.connecting);
+    EXPECT_EQ(context->session().connection(), nullptr);
+    EXPECT_FALSE(context->session().connecting());
 }
 
 TEST_F(MainContextTest, EmptyPasswordFailsTheLogin)
 {
-    context->state.firstIdle = false;
-    context->state.identityConfirmed = true;
-    context->identity().password.clear();
-    context->connect(4);
+    context->idle().skipStartupCheck();
+    context->session().confirmIdentity();
+    context->session().identity().password.clear();
+    context->session().connect(4);
     EXPECT_EQ(context->messages().statusText(), "Failed Login.");
-    EXPECT_FALSE(context->state.connecting);
-    EXPECT_EQ(context->connection(), nullptr);
+    EXPECT_FALSE(context->session().connecting());
+    EXPECT_EQ(context->session().connection(), nullptr);
 }
 
 struct FatalCase {
@@ -89,7 +87,7 @@ TEST_P(FatalRefusalTest, EndsTheRunWithItsTextAndStatusOne)
     EXPECT_EQ(ui.boxes[0].caption, "Fatal Error");
     EXPECT_TRUE(loop.quitRequested());
     EXPECT_EQ(loop.exitCode(), 1);
-    EXPECT_TRUE(context->quitting());
+    EXPECT_TRUE(context->session().quitting());
     EXPECT_FALSE(loop.timerActive(kListRefreshTimer));
 }
 
@@ -119,18 +117,17 @@ class LoginRefusalTest : public MainContextTest, public ::testing::WithParamInte
 
 TEST_P(LoginRefusalTest, DisconnectsShowsTheTextAndGoesOn)
 {
-    context->state.firstIdle = false;
-    context->state.identityConfirmed = true;
-    context->connect(4);
-    peer = ::accept(listener, nullptr, nullptr);
+    context->idle().skipStartupCheck();
+    context->session().confirmIdentity();
+    context->session().connect(4);
     sentByClient();
     serverSays(GetParam().line);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, GetParam().text);
     EXPECT_EQ(ui.boxes[0].caption, "Error");
     EXPECT_EQ(context->messages().statusText(), "Not connected.");
-    EXPECT_FALSE(context->state.connecting);
-    EXPECT_FALSE(context->state.identityConfirmed);
+    EXPECT_FALSE(context->session().connecting());
+    EXPECT_FALSE(context->session().identityConfirmed());
     EXPECT_FALSE(loop.quitRequested());
     EXPECT_EQ(sentByClient(), "QUIT\r\n");
 }
@@ -147,12 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainContextTest, RejectedPasswordIsForgottenAndKickSoundPlays)
 {
-    context->state.firstIdle = false;
-    context->state.identityConfirmed = true;
-    context->connect(4);
-    peer = ::accept(listener, nullptr, nullptr);
+    context->idle().skipStartupCheck();
+    context->session().confirmIdentity();
+    context->session().connect(4);
     serverSays(":srv 378 anna :no\r\n");
-    EXPECT_TRUE(context->identity().password.empty());
+    EXPECT_TRUE(context->session().identity().password.empty());
     ASSERT_FALSE(ui.sounds.empty());
     EXPECT_EQ(ui.sounds.back(), "kick16.wav");
     ASSERT_EQ(ui.boxes.size(), 1u);
@@ -184,10 +180,10 @@ TEST_F(MainContextTest, KickOfTheUserLeavesTheChannelWithoutPart)
     serverSays(":srv 353 anna = #lobby :@op anna bob\r\n:srv 366 anna #lobby :End\r\n");
     EXPECT_EQ(context->users().entryCount(), 3);
     serverSays(":op!h KICK #lobby anna :behave\r\n");
-    EXPECT_FALSE(context->state.inChannel);
-    EXPECT_FALSE(context->state.kickedOut);
+    EXPECT_FALSE(context->channel().inChannel());
+    EXPECT_FALSE(context->channel().kickedOut());
     EXPECT_EQ(context->users().entryCount(), 0);
-    EXPECT_EQ(context->currentChannel(), "");
+    EXPECT_EQ(context->session().currentChannel(), "");
     EXPECT_EQ(sentByClient(), "");
     EXPECT_NE(displayText().find("We were kicked out of the channel by the channel owner."), std::string::npos);
     EXPECT_EQ(ui.sounds.back(), "kick16.wav");
@@ -199,7 +195,7 @@ TEST_F(MainContextTest, KicksAndQuitsOfOthersRemoveThemAndCountTheLeave)
     serverSays(":srv 321 anna Channel :x\r\n:srv 322 anna #lobby 4 :chat\r\n:srv 323 anna :End\r\n");
     enterChannel("#lobby");
     serverSays(":srv 353 anna = #lobby :@anna bob carl dora\r\n:srv 366 anna #lobby :End\r\n");
-    EXPECT_TRUE(context->state.iAmOperator);
+    EXPECT_TRUE(context->channel().iAmOperator());
 
     // The user's own kick leaves no notice; someone else's kick of the only selected user does.
     for (int row = 0; row < context->users().rowCount(); ++row) {
@@ -280,11 +276,16 @@ TEST_F(MainContextTest, KillWithoutNumberStoresZero)
 TEST_F(MainContextTest, LinesWaitWhileDispatchIsSuspended)
 {
     connectAndLogIn();
-    context->setDispatchSuspended(true);
+    LinesHold& hold = context->linesHold();
+    hold.hold();
+    hold.hold();
     serverSays(":bob!h PRIVMSG #lobby :one\r\n:bob!h PRIVMSG #lobby :two\r\n");
     EXPECT_EQ(displayText(), "");
-    context->setDispatchSuspended(false);
-    loop.post(kLinesReadyMessage);
+    // A hold inside a hold does not let the lines through when it ends.
+    hold.release();
+    loop.runUntilIdle();
+    EXPECT_EQ(displayText(), "");
+    hold.release();
     loop.runUntilIdle();
     EXPECT_EQ(displayText(), "bob        : one\nbob        : two\n");
 }
@@ -305,9 +306,9 @@ TEST_F(MainContextTest, ServerClosingLineEndsTheSession)
     connectAndLogIn();
     enterChannel("#lobby");
     serverSays("ERROR :Closing Link: anna[h] (Quit: bye)\r\n:bob!h PRIVMSG #lobby :late\r\n");
-    EXPECT_EQ(context->connection(), nullptr);
-    EXPECT_FALSE(context->state.connected);
-    EXPECT_FALSE(context->state.inChannel);
+    EXPECT_EQ(context->session().connection(), nullptr);
+    EXPECT_FALSE(context->session().connected());
+    EXPECT_FALSE(context->channel().inChannel());
     EXPECT_EQ(context->messages().statusText(), "Not connected.");
     EXPECT_EQ(displayText(), "");
     EXPECT_FALSE(loop.timerActive(kListRefreshTimer));
@@ -322,7 +323,10 @@ TEST_F(MainContextTest, NoStoredNicknameOffersTheAccountProgram)
     EXPECT_FALSE(loop.quitRequested());
     // "Continue loading" connects, which asks for the nickname first.
     EXPECT_EQ(dialogs.runs, 1);
-    EXPECT_FALSE(context->state.firstIdle);
+    // The check runs once only.
+    loop.post(kPauseMessage);
+    loop.runUntilIdle();
+    EXPECT_EQ(dialogs.registerNowRuns, 1);
 }
 
 TEST_F(MainContextTest, StoredNicknameConnectsWithoutTheOffer)
@@ -354,17 +358,6 @@ TEST_F(MainContextTest, AccountProgramThatCannotStartGoesOnLoading)
     loop.runUntilIdle();
     EXPECT_FALSE(loop.quitRequested());
     EXPECT_EQ(dialogs.runs, 1);
-}
-
-TEST_F(MainContextTest, SocketErrorNotificationDisconnectsWithItsBox)
-{
-    connectAndLogIn();
-    loop.post(kSocketNotificationMessage, 0, makeSocketNotification(FdClose, SocketError::ConnectionReset));
-    loop.runUntilIdle();
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].caption, "Error");
-    EXPECT_TRUE(context->quitting());
-    EXPECT_FALSE(loop.timerActive(kListRefreshTimer));
 }
 
 TEST_F(MainContextTest, BroadcastPlaysItsSoundInTheChosenWidth)

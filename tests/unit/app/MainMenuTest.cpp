@@ -1,4 +1,4 @@
-#include "app/MainMenu.h"
+#include "app/menu/MainMenu.h"
 
 #include "update/InstalledProducts.h"
 

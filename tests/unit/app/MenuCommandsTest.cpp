@@ -1,6 +1,6 @@
 #include "MainContextFixture.h"
 
-#include "app/MainMenu.h"
+#include "app/menu/MainMenu.h"
 #include "settings/DisplayFont.h"
 #include "settings/PreferencesDialog.h"
 
@@ -50,7 +50,7 @@ TEST_F(MenuCommandsTest, StatesFollowTheConnectionAndTheChannel)
 
 TEST_F(MenuCommandsTest, MenuAndToolBarTextsComeFromTheLayoutOrTheState)
 {
-    context->state.firstIdle = false;
+    context->idle().skipStartupCheck();
     EXPECT_EQ(context->menuCommand(CommandId::Connect).text, "&Connect");
     EXPECT_EQ(context->menuCommand(CommandId::Sounds).text, "&Disable Sounds");
     EXPECT_EQ(context->menuCommand(CommandId::SoundDepth).text, "&Toggle to 8 bit sounds");
@@ -72,26 +72,26 @@ TEST_F(MenuCommandsTest, MenuAndToolBarTextsComeFromTheLayoutOrTheState)
 
 TEST_F(MenuCommandsTest, DisabledCommandsDoNothing)
 {
-    context->state.firstIdle = false;
+    context->idle().skipStartupCheck();
     for (int id : {CommandId::Disconnect, CommandId::JoinChannel, CommandId::LeaveChannel, CommandId::Action,
                    CommandId::HostIronvale, CommandId::HostDuskfall, CommandId::HostLarkspur, 99999})
         command(id);
     EXPECT_TRUE(ui.prompts.empty());
     EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_FALSE(context->state.inChannel);
+    EXPECT_FALSE(context->channel().inChannel());
     EXPECT_FALSE(loop.quitRequested());
 }
 
 TEST_F(MenuCommandsTest, ConnectAsksForTheIdentityAndExitEndsTheLoop)
 {
-    context->state.firstIdle = false;
+    context->idle().skipStartupCheck();
     command(CommandId::Connect);
     EXPECT_EQ(dialogs.runs, 1);
 
-    context->state.connecting = true;
+    startConnecting();
     command(CommandId::Exit);
     EXPECT_FALSE(loop.quitRequested());
-    context->state.connecting = false;
+    serverSays(":srv 376 anna :End of MOTD\r\n");
     command(CommandId::Exit);
     EXPECT_TRUE(loop.quitRequested());
     EXPECT_EQ(loop.exitCode(), 0);
@@ -113,7 +113,7 @@ TEST_F(MenuCommandsTest, ChannelCommandsSendTheirLines)
 
     command(CommandId::Disconnect);
     EXPECT_EQ(sentByClient(), "QUIT\r\n");
-    EXPECT_FALSE(context->state.connected);
+    EXPECT_FALSE(context->session().connected());
 }
 
 TEST_F(MenuCommandsTest, LoggingCommandTogglesItsCheckMarkAndTheLogFile)
@@ -136,9 +136,10 @@ const FontChoice kChosenFont{"Courier New", -13, 10, 700, true};
 TEST_F(MenuCommandsTest, PreferencesOkTakesTheDialogsValuesAndAppliesTheFont)
 {
     bool heldWhileOpen = false;
-    context->state.inGameChannel = true;
+    connectAndLogIn();
+    enterGameChannel("#duel");
     dialogs.preferences = [&](PreferencesDialog& dialog) {
-        heldWhileOpen = context->dispatchSuspended();
+        heldWhileOpen = context->linesHold().held();
         dialog.setFilterChecked(true);
         dialog.setSoundsChecked(false);
         dialog.setSixteenBitChecked(false);
@@ -148,7 +149,7 @@ TEST_F(MenuCommandsTest, PreferencesOkTakesTheDialogsValuesAndAppliesTheFont)
     };
     command(CommandId::Preferences);
     EXPECT_TRUE(heldWhileOpen);
-    EXPECT_FALSE(context->dispatchSuspended());
+    EXPECT_FALSE(context->linesHold().held());
     EXPECT_TRUE(preferences.filter);
     EXPECT_FALSE(preferences.sounds);
     EXPECT_EQ(preferences.soundDepth, 0);
@@ -223,7 +224,7 @@ TEST_F(MenuCommandsTest, RefusedAddressThenCancelSendsNothing)
 
 TEST_F(MenuCommandsTest, HelpCommandsOpenTheirFilesThroughTheHelpEngine)
 {
-    context->state.firstIdle = false;
+    context->idle().skipStartupCheck();
     for (int id : {CommandId::HelpContents, CommandId::HelpOnHelp, CommandId::HelpIronvale, CommandId::HelpDuskfall,
                    CommandId::HelpLarkspur})
         command(id);
@@ -251,14 +252,15 @@ TEST_F(MenuCommandsTest, PreferencesHelpButtonSearchesTheClientsHelp)
 
 TEST_F(MenuCommandsTest, AboutBoxShowsTheVersionAndHoldsLobbyLines)
 {
-    context->state.firstIdle = false;
+    context->idle().skipStartupCheck();
     command(CommandId::About);
-    context->state.inGameChannel = true;
+    connectAndLogIn();
+    enterGameChannel("#duel");
     command(CommandId::About);
     EXPECT_EQ(dialogs.aboutVersions, (std::vector<std::string>{"Quorvane Chat Version 3.300",
                                                               "Quorvane Chat Version 3.300"}));
     EXPECT_EQ(dialogs.heldDuringAbout, (std::vector<bool>{false, true}));
-    EXPECT_FALSE(context->dispatchSuspended());
+    EXPECT_FALSE(context->linesHold().held());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-#include "app/MessageOperations.h"
+#include "app/frontend/MessageOperations.h"
+#include "app/common/LinesHold.h"
 #include "chatui/ChatOutput.h"
 #include "net/Messages.h"
 #include "platform/ManualLoop.h"
@@ -27,10 +28,9 @@ protected:
     ChannelLog log{ui, "Quorvane Chat"};
     ChatOutput output{display, filter, log};
     bool lobbyOpen = false;
-    std::vector<bool> suspensions;
     std::vector<unsigned> posted;
-    MessageOperations messages{ui, loop, output, [this] { return lobbyOpen; },
-                               [this](bool suspended) { suspensions.push_back(suspended); }};
+    LinesHold hold{loop};
+    MessageOperations messages{ui, hold, output, [this] { return lobbyOpen; }};
 };
 
 TEST_F(MessageOperationsTest, MissingTextsStandInWithTheirOwnText)
@@ -49,16 +49,18 @@ TEST_F(MessageOperationsTest, MissingTextsStandInWithTheirOwnText)
 
 TEST_F(MessageOperationsTest, BoxWhileLobbyOpenHoldsDispatchAndPostsLinesReady)
 {
+    std::vector<bool> heldDuringBox;
+    ui.whileBoxShown = [&] { heldDuringBox.push_back(hold.held()); };
     messages.showMessage(339, 302);
-    EXPECT_TRUE(suspensions.empty());
     lobbyOpen = true;
     messages.showMessage(339, 302);
-    EXPECT_EQ(suspensions, (std::vector<bool>{true, false}));
+    EXPECT_EQ(heldDuringBox, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(hold.held());
     loop.runUntilIdle();
     EXPECT_EQ(posted, (std::vector<unsigned>{kLinesReadyMessage}));
     // A ready text is shown without the hold.
     messages.showMessageText("ready", 302);
-    EXPECT_EQ(suspensions.size(), 2u);
+    EXPECT_EQ(heldDuringBox.back(), false);
 }
 
 TEST_F(MessageOperationsTest, NoticeGoesToTheDisplayWithABeep)

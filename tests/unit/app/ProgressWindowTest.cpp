@@ -1,4 +1,4 @@
-#include "app/ProgressWindow.h"
+#include "app/frontend/ProgressWindow.h"
 
 #include <gtest/gtest.h>
 

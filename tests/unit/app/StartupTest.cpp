@@ -1,7 +1,7 @@
 #include "MainContextFixture.h"
 
-#include "app/GameLink.h"
-#include "app/MainMenu.h"
+#include "app/common/GameLink.h"
+#include "app/menu/MainMenu.h"
 #include "app/Startup.h"
 #include "platform/LinkConversation.h"
 #include "platform/LocalLink.h"
@@ -58,12 +58,11 @@ TEST_F(StartUpTest, InstalledClientLoadsThePreferences)
 {
     RegistryKey key;
     ASSERT_TRUE(key.create(RegistryRoot::LocalMachine, "SOFTWARE\\Quorvane\\Tavlo", "", 0));
-    ASSERT_TRUE(key.writeText("InstallPath", "/opt/tavlo"));
+    ASSERT_TRUE(key.writeText("InstallPath", "/opt/tavlo/tavlo"));
     ASSERT_TRUE(key.create(RegistryRoot::LocalMachine, kPreferencesKey, "", 0));
     ASSERT_TRUE(key.writeInt("Right", 900));
     const StartupResult result = startUp(ui, [] { return false; }, preferences);
     EXPECT_TRUE(result.proceed);
-    EXPECT_EQ(result.installDirectory, "/opt/tavlo");
     EXPECT_EQ(preferences.right, 900);
     EXPECT_TRUE(ui.boxes.empty());
 }
@@ -94,18 +93,30 @@ TEST_F(ShutDownTest, SavesTheClampedRectangleThanksAndQuits)
 TEST_F(ShutDownTest, QuittingRunSavesNothingAndSendsNoQuit)
 {
     connectAndLogIn();
-    context->setQuitting();
+    context->session().setQuitting();
     const std::size_t played = ui.sounds.size();
     shutDown(*context, {0, 0, 600, 500}, 1024, 768);
-    RegistryKey key;
-    EXPECT_FALSE(key.open(RegistryRoot::LocalMachine, kPreferencesKey, true));
+    EXPECT_NE(storedValue("Right"), 600) << "the window rectangle was saved";
     EXPECT_EQ(ui.sounds.size(), played);
     EXPECT_EQ(sentByClient(), "");
 }
 
+TEST_F(ShutDownTest, RunEndedByAPostedQuitClosesWithoutTheClosingSteps)
+{
+    connectAndLogIn();
+    serverSays(":srv KILL anna :anna 0\r\n");
+    loop.runUntilIdle();
+    ASSERT_TRUE(loop.quitRequested());
+    const std::size_t played = ui.sounds.size();
+    shutDown(*context, {0, 0, 600, 500}, 1024, 768);
+    EXPECT_NE(storedValue("Right"), 600) << "the window rectangle was saved";
+    EXPECT_EQ(ui.sounds.size(), played);
+    EXPECT_EQ(sentByClient(), "") << "QUIT went to the server that ended the session";
+}
+
 TEST_F(ShutDownTest, HelpQuitsOnlyWhenItWasOpened)
 {
-    context->state.firstIdle = false;
+    context->idle().skipStartupCheck();
     help.available = false;
     command(2201);
     shutDown(*context, {0, 0, 600, 500}, 1024, 768);
@@ -134,24 +145,27 @@ using GameLinkTest = MainContextTest;
 TEST_F(GameLinkTest, SecondCopyOnTheSameRuntimeFolderShowsTheMessageAndQuits)
 {
     EXPECT_TRUE(context->gameLink().registered());
-    EXPECT_TRUE(checkRunningCopy(*context));
+    EXPECT_FALSE(context->refusedAsSecondCopy());
     EXPECT_TRUE(ui.boxes.empty());
 
+    // The second copy's box pumps its loop, as a real box does: nothing of the run may start
+    // inside it, neither the nickname check nor a connect.
     ManualLoop secondLoop;
     ScriptedUi secondUi;
     PreferencesRecord secondPreferences;
     ScriptedDialogs secondDialogs;
     NullLobbyPanels secondLobby;
-    MainContext second(AppServices{secondLoop, secondUi, configuration, secondPreferences, secondDialogs, secondLobby,
-                                   installer, help, root()});
+    secondUi.whileBoxShown = [&] { secondLoop.runUntilIdle(); };
+    MainContext second(
+        AppServices{secondLoop, secondUi, configuration, secondPreferences, secondDialogs, secondLobby, installer, help});
     EXPECT_FALSE(second.gameLink().registered());
-    EXPECT_FALSE(checkRunningCopy(second));
+    EXPECT_TRUE(second.refusedAsSecondCopy());
     ASSERT_EQ(secondUi.boxes.size(), 1u);
     EXPECT_EQ(secondUi.boxes[0].text, "You are only allowed to run one instance of Quorvane chat!");
     EXPECT_EQ(secondUi.boxes[0].caption, "Fatal Error");
     secondLoop.runUntilIdle();
-    EXPECT_TRUE(secondLoop.quitRequested());
-    EXPECT_EQ(secondLoop.exitCode(), -1);
+    EXPECT_EQ(secondDialogs.registerNowRuns + secondDialogs.runs, 0);
+    EXPECT_EQ(second.session().connection(), nullptr);
 }
 
 TEST_F(GameLinkTest, NameOfAFinishedCopyIsFreeAgain)
@@ -159,10 +173,9 @@ TEST_F(GameLinkTest, NameOfAFinishedCopyIsFreeAgain)
     context.reset();
     ManualLoop nextLoop;
     ScriptedUi nextUi;
-    MainContext next(
-        AppServices{nextLoop, nextUi, configuration, preferences, dialogs, lobby, installer, help, root()});
+    MainContext next(AppServices{nextLoop, nextUi, configuration, preferences, dialogs, lobby, installer, help});
     EXPECT_TRUE(next.gameLink().registered());
-    EXPECT_TRUE(checkRunningCopy(next));
+    EXPECT_FALSE(next.refusedAsSecondCopy());
 }
 
 TEST_F(GameLinkTest, GamesAreFoundByTheirServiceNames)

@@ -1,7 +1,7 @@
 #include "MainContextFixture.h"
 
-#include "app/AppMessages.h"
-#include "app/MainMenu.h"
+#include "app/common/AppMessages.h"
+#include "app/menu/MainMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -73,8 +73,8 @@ public:
         return sendSucceeds;
     }
     bool inGameChannel() const override { return gameChannel; }
-    void setDispatchSuspended(bool suspended) override { events_.push_back(suspended ? "hold" : "release"); }
-    void processHeldLines() override { events_.push_back("lines ready"); }
+    void holdServerLines() override { events_.push_back("hold"); }
+    void releaseServerLines() override { events_.push_back("release"); }
 
     bool gameChannel = false;
     bool sendSucceeds = true;
@@ -255,7 +255,7 @@ TEST_F(AddressAnnouncementTest, GameChannelLinesAreHeldWhileTheDialogIsOpen)
 
     announcement.announceAddress();
 
-    EXPECT_EQ(events, (std::vector<std::string>{"suspend", "hold", "dialog", "enable", "release", "lines ready"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"suspend", "hold", "dialog", "enable", "release"}));
 }
 
 TEST_F(AddressAnnouncementTest, PauseEndsBeforeTheSelectionIsChecked)
@@ -393,7 +393,7 @@ std::size_t openDescriptors()
     return count;
 }
 
-TEST(AddressDetectionTest, PublicAddressIsExactlyFourBytesThenTheClose)
+TEST(AddressDetectionTest, PublicAddressIsExactlyFourBytes)
 {
     const struct {
         const char* name;
@@ -406,7 +406,8 @@ TEST(AddressDetectionTest, PublicAddressIsExactlyFourBytesThenTheClose)
         {"short", std::string("\x0a\x00\x01", 3), true, nullptr},
         {"nothing", "", true, nullptr},
         {"too long", "10.0.0.1\r\n", true, nullptr},
-        {"never closes", "\x0a\x00\x00\x01", false, nullptr},
+        {"never closes", std::string("\x0a\x00\x00\x01", 4), false, "10.0.0.1"},
+        {"short and never closes", std::string("\x0a\x00\x01", 3), false, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

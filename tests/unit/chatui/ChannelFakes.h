@@ -61,7 +61,7 @@ public:
         ui_.messageBox(text, caption, icon, MessageButtons::Ok);
     }
     void stopConnectionTimers() override {}
-    void disconnect() override {}
+    void connectionFailed() override {}
     void closeMainWindow(int) override {}
     void postQuit(int) override {}
 

@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"prefixes", {"add carl", "add @anna", "add +bob"}, {"+bob", "@anna", "carl"}},
         UpdateCase{"names ignore case and marks", {"add anna", "add @ANNA", "add +Anna"}, {"+anna"}},
         UpdateCase{"op then voice", {"add bob", "mode + o bob", "mode + v @BOB"}, {"@+bob"}},
+        UpdateCase{"both marks in one name", {"add @+bob", "add +@carl"}, {"@+bob", "@+carl"}},
         UpdateCase{"mode off", {"add @bob", "add +anna", "mode - o bob", "mode - V anna"}, {"anna", "bob"}},
         UpdateCase{"other modes ignored", {"add bob", "mode + b bob", "mode * o bob"}, {"bob"}},
         UpdateCase{"rename keeps marks", {"add @anna", "add +bob", "rename anna zed", "rename bob Al"},

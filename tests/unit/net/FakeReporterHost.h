@@ -18,7 +18,7 @@ public:
         icons.push_back(icon);
     }
     void stopConnectionTimers() override { calls.push_back("timers"); }
-    void disconnect() override { calls.push_back("disconnect"); }
+    void connectionFailed() override { calls.push_back("disconnect"); }
     void closeMainWindow(int exitStatus) override { calls.push_back("close:" + std::to_string(exitStatus)); }
     void postQuit(int exitCode) override { calls.push_back("quit:" + std::to_string(exitCode)); }
 

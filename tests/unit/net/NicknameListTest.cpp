@@ -18,8 +18,8 @@ TEST(NicknameListTest, JoinsUpToFiveNamesWithoutTheirMarks)
         {{"@anna", "bob"}, NicknameList::Result::ok, "anna,bob"},
         {{"+carl"}, NicknameList::Result::ok, "carl"},
         {{"a", "@b", "+c", "d", "e"}, NicknameList::Result::ok, "a,b,c,d,e"},
-        // Only the one leading mark goes.
-        {{"@+x", "b@c"}, NicknameList::Result::ok, "+x,b@c"},
+        // Every leading mark goes, and only the leading ones.
+        {{"@+x", "+@y", "b@c"}, NicknameList::Result::ok, "x,y,b@c"},
         {{"a", "b", "c", "d", "e", "f"}, NicknameList::Result::tooMany, ""},
         {{}, NicknameList::Result::none, ""},
     };

@@ -93,10 +93,10 @@ protected:
     // Routes the loop's messages the way the main window does.
     void handleMessages(std::function<void()> onLinesReady)
     {
-        loop.setMessageHandler([this, onLinesReady](unsigned message, std::uintptr_t, std::intptr_t lparam) {
+        loop.setMessageHandler([this, onLinesReady](unsigned message, std::uintptr_t socket, std::intptr_t lparam) {
             if (message == kSocketNotificationMessage) {
                 ++notifications;
-                onSocketNotification(&connection, lparam, receiveBuffer, reporter);
+                notices.push_back(onSocketNotification(&connection, socket, lparam, receiveBuffer, reporter));
             } else if (message == kLinesReadyMessage) {
                 onLinesReady();
             }
@@ -108,6 +108,7 @@ protected:
     ErrorReporter reporter{host};
     ServerConnection connection{loop, reporter};
     ReceiveBuffer receiveBuffer;
+    std::vector<SocketNotice> notices;
     ConnectionIdentity identity;
     LoginOptions options;
     int listener = -1;
@@ -329,7 +330,7 @@ TEST_F(ServerConnectionTest, ReceivedLinesReachTheParserAndPingIsAnswered)
     EXPECT_TRUE(host.calls.empty());
 }
 
-TEST_F(ServerConnectionTest, OrderlyCloseChangesNothing)
+TEST_F(ServerConnectionTest, OrderlyCloseEndsTheStreamWithoutAnErrorBox)
 {
     options.product.versionConfirmed = true;
     ASSERT_TRUE(openAndAccept());
@@ -338,8 +339,27 @@ TEST_F(ServerConnectionTest, OrderlyCloseChangesNothing)
 
     ::shutdown(peer, SHUT_WR);
     ASSERT_TRUE(loop.pumpUntil([&] { return notifications == 1; }, kPeerWaitMs));
+    EXPECT_EQ(notices, (std::vector<SocketNotice>{SocketNotice::StreamEnded}));
     EXPECT_TRUE(host.calls.empty());
     EXPECT_EQ(linesReady, 0);
+}
+
+TEST_F(ServerConnectionTest, NotificationOfAnotherSocketIsIgnored)
+{
+    options.product.versionConfirmed = true;
+    ASSERT_TRUE(openAndAccept());
+    int linesReady = 0;
+    handleMessages([&] { ++linesReady; });
+    // Data is there to read, but only a notification naming this socket may read it.
+    connection.disableNotifications();
+    ASSERT_GT(::send(peer, "PING x\r\n", 8, 0), 0);
+    const std::uintptr_t stale = connection.socket().serial() + 1000;
+    loop.post(kSocketNotificationMessage, stale, makeSocketNotification(FdRead, 0));
+    loop.post(kSocketNotificationMessage, stale, makeSocketNotification(FdClose, SocketError::ConnectionReset));
+    loop.runUntilIdle();
+    EXPECT_EQ(notices, (std::vector<SocketNotice>{SocketNotice::Ignored, SocketNotice::Ignored}));
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(linesReady, 0) << "nothing was read for the stale socket";
 }
 
 TEST_F(ServerConnectionTest, ResetByThePeerShowsTheDisconnectedBox)

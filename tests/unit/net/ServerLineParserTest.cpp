@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(ErrorReasons, ServerLineParserTest, ::testing::Values(
     ParseCase{"ERROR :Closing Link: anna[host] (ping timeout)\r\n", ServerEvent::sessionClosed, {}},
     ParseCase{"ERROR :Closing Link: anna[host] (Ping timeout) \r\n", ServerEvent::sessionClosed, {}},
     ParseCase{"ERROR :Closing\r\n", ServerEvent::sessionClosed, {}},
-    ParseCase{"ERROR :Server going down\r\n", ServerEvent::displayLine, {}}));
+    ParseCase{"ERROR :Server going down\r\n", ServerEvent::serverError, "Server going down\r\n"},
+    ParseCase{"ERROR :Access denied\r\n", ServerEvent::serverError, "Access denied\r\n"},
+    ParseCase{"ERROR\r\n", ServerEvent::serverError, "\r\n"}));
 
 INSTANTIATE_TEST_SUITE_P(Numerics, ServerLineParserTest, ::testing::Values(
     ParseCase{":srv 322 anna #lobby 12 :topic\r\n", ServerEvent::channelListEntry, "   12 :lobby"},

@@ -151,6 +151,31 @@ TEST_F(ManualLoopTest, IdlePassThatPumpsDoesNotReenterItself)
     EXPECT_EQ(log, (Log{"m0", "m1", "m1"}));
 }
 
+TEST_F(ManualLoopTest, IdlePassWaitsWhileAHandlerPumpsAndRunsAfterIt)
+{
+    loop.setIdleHandler([&] { log.push_back("idle"); });
+    onMessage = [&](unsigned message) {
+        if (message == 1) {
+            loop.post(2);
+            loop.pump();  // a modal box waiting inside the handler
+            log.push_back("box closed");
+        }
+    };
+    onTimer = [&](int) {
+        loop.post(3);
+        loop.pump();
+        log.push_back("timer done");
+    };
+    loop.post(1);
+    loop.runUntilIdle();
+    EXPECT_EQ(log, (Log{"m1", "m2", "box closed", "idle"}));
+
+    log.clear();
+    loop.setTimer(7, 10);
+    loop.advanceBy(10);
+    EXPECT_EQ(log, (Log{"t7@10", "m3", "timer done", "idle"}));
+}
+
 TEST_F(ManualLoopTest, NestedPumpInAHandlerDeliversEachMessageOnceInOrder)
 {
     onMessage = [&](unsigned message) {

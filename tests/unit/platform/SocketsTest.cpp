@@ -24,7 +24,7 @@ std::uint32_t loopback()
 }
 
 struct Notification {
-    std::uintptr_t fd;
+    std::uintptr_t socket;
     unsigned event;
     int error;
 };
@@ -98,11 +98,24 @@ TEST_F(ConnectedSocketTest, SmallWritesAreSentWithoutDelay)
     EXPECT_NE(noDelay, 0);
 }
 
+TEST(TcpSocketSerial, ASocketMadeOnAReusedDescriptorHasANewSerial)
+{
+    TcpSocket first;
+    ASSERT_EQ(first.create(), 0);
+    const int fd = first.fd();
+    const std::uintptr_t serial = first.serial();
+    first.close();
+    TcpSocket second;
+    ASSERT_EQ(second.create(), 0);
+    EXPECT_EQ(second.fd(), fd) << "the system hands the lowest free descriptor out again";
+    EXPECT_NE(second.serial(), serial);
+}
+
 TEST_F(ConnectedSocketTest, DataIsReportedOnceUntilReceiveIsCalledAgain)
 {
     serverSends("abc");
     ASSERT_TRUE(waitForNotifications(1));
-    EXPECT_EQ(notifications[0].fd, static_cast<std::uintptr_t>(client.fd()));
+    EXPECT_EQ(notifications[0].socket, client.serial());
     EXPECT_EQ(notifications[0].event, FdRead);
     EXPECT_EQ(notifications[0].error, 0);
 

@@ -1,7 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "app/VersionInfo.h"
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 namespace tavlo {
 

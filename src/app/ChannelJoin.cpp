@@ -4,7 +4,7 @@
 #include "app/MainContext.h"
 #include "chatui/GameJoinRules.h"
 #include "chatui/JoinPrompt.h"
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "chatui/TopicPane.h"
 
-#include "net/TextBounds.h"
 #include "platform/StringTable.h"
+#include "platform/TextBounds.h"
 
 namespace tavlo {
 

@@ -1,6 +1,6 @@
 #include "chatui/UserList.h"
 
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 #include <algorithm>
 #include <array>

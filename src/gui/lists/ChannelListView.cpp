@@ -25,6 +25,11 @@ ChannelListView::ChannelListView(ChannelList& channels, QWidget* parent)
     list_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_.setUniformItemSizes(true);
     list_.setContextMenuPolicy(Qt::CustomContextMenu);
+    topRow_ = new TopRowKeeper(list_, {[this] { return channels_.topRow(); },
+                                       [this](int row) { channels_.setTopRow(row); },
+                                       [this] { return channels_.listing(); }});
+    channels_.setListingHandler([this](bool listing) { showListing(listing); });
+    showListing(channels_.listing());
 
     // The counters are fixed-width numbers; a fixed-pitch font keeps their digits in columns.
     const QFont counterFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -59,6 +64,21 @@ ChannelListView::ChannelListView(ChannelList& channels, QWidget* parent)
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, &ChannelListView::refreshLabels);
     connect(&model_, &QAbstractItemModel::dataChanged, this, &ChannelListView::refreshLabels);
     refreshLabels();
+}
+
+ChannelListView::~ChannelListView()
+{
+    channels_.setListingHandler(nullptr);
+}
+
+void ChannelListView::showListing(bool listing)
+{
+    if (listing) {
+        list_.setCursor(Qt::WaitCursor);
+        return;
+    }
+    list_.unsetCursor();
+    topRow_->restore();
 }
 
 void ChannelListView::refreshLabels()

@@ -2,6 +2,7 @@
 
 #include "chatui/ChannelList.h"
 #include "gui/lists/ChannelListModel.h"
+#include "gui/lists/TopRowKeeper.h"
 
 #include <QLabel>
 #include <QListView>
@@ -16,12 +17,16 @@ namespace tavlo {
 
 // The channel list beside the message display: the label of the current view above the list,
 // the counters of users and channels beside it. Double-clicking a row, or the popup of a
-// channel row, asks the core what the row does; a join goes to the main window.
+// channel row, asks the core what the row does; a join goes to the main window. While a listing
+// comes in (and double-clicks are refused) the list shows the wait cursor.
 class ChannelListView : public QWidget {
     Q_OBJECT
 
 public:
     explicit ChannelListView(ChannelList& channels, QWidget* parent = nullptr);
+    ~ChannelListView() override;
+    ChannelListView(const ChannelListView&) = delete;
+    ChannelListView& operator=(const ChannelListView&) = delete;
 
     // The join asked for from the list (the channel's name without `#`).
     void setJoinHandler(std::function<void(const std::string&)> handler) { joinRequested_ = std::move(handler); }
@@ -44,6 +49,7 @@ public:
 
 private:
     void forwardSelection(const QItemSelection& selected, const QItemSelection& deselected);
+    void showListing(bool listing);
 
     ChannelList& channels_;
     ChannelListModel model_;
@@ -51,6 +57,7 @@ private:
     QLabel users_;
     QLabel channelCount_;
     QListView list_;
+    TopRowKeeper* topRow_;
     std::function<void(const std::string&)> joinRequested_;
     std::function<void()> selectionChanged_;
 };

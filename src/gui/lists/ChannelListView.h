@@ -4,6 +4,7 @@
 #include "gui/lists/ChannelListModel.h"
 #include "gui/lists/TopRowKeeper.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -42,6 +43,10 @@ public:
     const QLabel& usersCounter() const { return users_; }
     const QLabel& channelsCounter() const { return channelCount_; }
 
+    // The width that shows the header and the current rows without cutting a word: what the
+    // window gives the list when it first opens, if it can.
+    int wholeWordsWidth() const;
+
     // Double-click and the popup's join both end here.
     void activateRow(int row);
     // The popup of `row` as a right click opens it; null for a row that has none.
@@ -57,6 +62,7 @@ private:
     QLabel users_;
     QLabel channelCount_;
     QListView list_;
+    QHBoxLayout* header_;
     TopRowKeeper* topRow_;
     std::function<void(const std::string&)> joinRequested_;
     std::function<void()> selectionChanged_;

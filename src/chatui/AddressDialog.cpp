@@ -1,6 +1,6 @@
 #include "chatui/AddressDialog.h"
 
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 namespace tavlo {
 

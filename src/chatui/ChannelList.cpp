@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace tavlo {
 namespace {
@@ -34,6 +35,11 @@ ChannelEntry* asEntry(RowNode* node)
     return static_cast<ChannelEntry*>(node);
 }
 
+int boundedUserCount(int count)
+{
+    return std::clamp(count, 0, ChannelList::kUserCountLimit);
+}
+
 std::string counterText(const char* format, int value)
 {
     if (value == 0)
@@ -56,6 +62,11 @@ ChannelList::ChannelList(std::function<int(int)> mapAlias)
         categoryTexts_[i] = stringOrStandIn(categories[i].rowTextId);
         categoryLabels_[i] = stringOrStandIn(categories[i].labelTextId);
     }
+}
+
+int ChannelList::shownCount(Count count)
+{
+    return static_cast<int>(std::clamp<Count>(count, 0, std::numeric_limits<int>::max()));
 }
 
 std::string_view ChannelList::bareName(std::string_view channel)
@@ -178,9 +189,17 @@ void ChannelList::rebuildRows()
 
 // ---- listing
 
+void ChannelList::setListing(bool listing)
+{
+    const bool changed = listing != listing_;
+    listing_ = listing;
+    if (changed && listingChanged_)
+        listingChanged_(listing);
+}
+
 void ChannelList::beginListing()
 {
-    listing_ = true;
+    setListing(true);
     byName_.reserve(std::max(lastListed_, entries_.size()));
     for (ChannelEntry& entry : entries_)
         entry.stale = true;
@@ -191,15 +210,19 @@ void ChannelList::beginListing()
 
 void ChannelList::endListing()
 {
-    listing_ = false;
-    lastListed_ = static_cast<std::size_t>(channelCount_);
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         auto next = std::next(entry);
         if (entry->stale)
             removeEntry(entry);
         entry = next;
     }
+    // Distinct channels, not listing lines: a server repeating a name cannot inflate the next reserve.
+    lastListed_ = entries_.size();
+    const bool wasListing = listing_;
+    listing_ = false;
     categoryRowsChanged();
+    if (wasListing && listingChanged_)
+        listingChanged_(false);
 }
 
 void ChannelList::addChatChannel(std::string_view name, int userCount)
@@ -211,7 +234,7 @@ void ChannelList::addChatChannel(std::string_view name, int userCount)
     ChannelEntry& entry = entryFor(bare, created);
     count(entry, -1);
     entry.stale = false;
-    entry.userCount = std::max(userCount, 0);
+    entry.userCount = boundedUserCount(userCount);
     count(entry, +1);
     syncRow(entry);
     totalUsers_ += entry.userCount;
@@ -229,7 +252,7 @@ bool ChannelList::addGameChannel(std::string_view name, int userCount, int gameT
     ChannelEntry& entry = entryFor(bare, created);
     count(entry, -1);
     entry.stale = false;
-    entry.userCount = std::max(userCount, 0);
+    entry.userCount = boundedUserCount(userCount);
     entry.gameType = type;
     entry.bitmapId = channelBitmap(type);
     entry.isGameChannel = true;
@@ -262,7 +285,7 @@ void ChannelList::userJoined(std::string_view channel, int gameType, int gameFla
             entry.gameFlags = gameFlags;
         }
     }
-    ++entry.userCount;
+    entry.userCount = std::min(entry.userCount + 1, kUserCountLimit);
     count(entry, +1);
     syncRow(entry);
     ++totalUsers_;
@@ -272,14 +295,14 @@ void ChannelList::userJoined(std::string_view channel, int gameType, int gameFla
 void ChannelList::userLeft(std::string_view channel)
 {
     // Counts cannot go below zero even when a leave outruns the listing that reset them.
-    totalUsers_ = std::max(totalUsers_ - 1, 0);
+    totalUsers_ = std::max<Count>(totalUsers_ - 1, 0);
     const EntryList::iterator* found = byName_.find(bareName(channel));
     if (!found)
         return;
     ChannelEntry& entry = **found;
     if (entry.userCount <= 1) {
         removeEntry(*found);
-        channelCount_ = std::max(channelCount_ - 1, 0);
+        channelCount_ = std::max<Count>(channelCount_ - 1, 0);
     } else {
         count(entry, -1);
         --entry.userCount;
@@ -296,7 +319,7 @@ void ChannelList::setUserCount(std::string_view channel, int userCount)
         return;
     ChannelEntry& entry = **found;
     count(entry, -1);
-    entry.userCount = std::max(userCount, 0);
+    entry.userCount = boundedUserCount(userCount);
     count(entry, +1);
     syncRow(entry);
     categoryRowsChanged();
@@ -314,21 +337,21 @@ void ChannelList::clear()
     counts_ = {};
     totalUsers_ = 0;
     channelCount_ = 0;
-    listing_ = false;
     topRow_ = 0;
     viewMode_ = ChannelListMode::Menu;
     if (listener_)
         listener_->endReset();
+    setListing(false);
 }
 
 std::string ChannelList::totalUsersText() const
 {
-    return counterText("%4d", totalUsers_);
+    return counterText("%4d", totalUsers());
 }
 
 std::string ChannelList::channelCountText() const
 {
-    return counterText("%3d", channelCount_);
+    return counterText("%3d", channelCount());
 }
 
 // ---- the view
@@ -336,6 +359,7 @@ std::string ChannelList::channelCountText() const
 void ChannelList::setViewMode(int mode)
 {
     viewMode_ = mode;
+    topRow_ = 0;
     rebuildRows();
 }
 
@@ -379,7 +403,8 @@ std::string ChannelList::rowText(int row) const
         return categoryTexts_[index];
     const CategoryCounts& counts = counts_[index];
     char text[256];
-    std::snprintf(text, sizeof text, categoryTexts_[index].c_str(), counts.open, counts.closed, counts.players);
+    std::snprintf(text, sizeof text, categoryTexts_[index].c_str(), shownCount(counts.open), shownCount(counts.closed),
+                  shownCount(counts.players));
     return text;
 }
 

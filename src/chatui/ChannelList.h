@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
@@ -34,6 +35,10 @@ struct ChannelActivation {
 // shows: the category menu with live counts, or the channels of one category (or of all).
 class ChannelList {
 public:
+    // A channel's user count is kept within this: a reply giving more (a faulty or hostile
+    // server) is taken as this, so that counts and their sums stay far from overflowing.
+    static constexpr int kUserCountLimit = 1'000'000;
+
     // `mapAlias` gives the game a product number stands for, 0 when none (the known games'
     // alternative numbers); the games' main numbers are recognised without it.
     explicit ChannelList(std::function<int(int)> mapAlias);
@@ -41,6 +46,9 @@ public:
     ChannelList& operator=(const ChannelList&) = delete;
 
     void setListener(RowListener* listener) { listener_ = listener; }
+    // Told when a listing begins (true) and when it is over (false), with the rows complete:
+    // the view shows it is busy meanwhile and puts its top row back at the end.
+    void setListingHandler(std::function<void(bool listing)> handler) { listingChanged_ = std::move(handler); }
 
     // A channel listing: the view is refilled by the entries that follow, and the channels not
     // listed again are dropped at its end.
@@ -64,8 +72,8 @@ public:
     // The known game's main number for a product number, 0 when it is none.
     int knownGameType(int gameType) const;
 
-    int totalUsers() const { return totalUsers_; }
-    int channelCount() const { return channelCount_; }
+    int totalUsers() const { return shownCount(totalUsers_); }
+    int channelCount() const { return shownCount(channelCount_); }
     // "%4d" and "%3d", empty when 0.
     std::string totalUsersText() const;
     std::string channelCountText() const;
@@ -81,6 +89,8 @@ public:
     // The row of a channel in the current view, -1 when it has none.
     int rowOf(const ChannelEntry& entry) const;
     ChannelActivation activate(int row);
+    // The first row the view shows. It survives a listing, which refills the rows; a new view
+    // mode starts at its top.
     void setTopRow(int row) { topRow_ = row; }
     int topRow() const { return topRow_; }
 
@@ -90,10 +100,12 @@ public:
     const std::vector<std::string>& selectedChannels() const { return selected_; }
 
 private:
+    // Sums are 64-bit: each step adds at most kUserCountLimit, so they cannot overflow.
+    using Count = std::int64_t;
     struct CategoryCounts {
-        int open = 0;
-        int closed = 0;
-        int players = 0;
+        Count open = 0;
+        Count closed = 0;
+        Count players = 0;
     };
     using EntryList = std::list<ChannelEntry>;
     struct NameOf {
@@ -112,10 +124,13 @@ private:
     void rebuildRows();
     int fixedRows() const;
     void forgetSelected(std::string_view name);
+    void setListing(bool listing);
     static std::string_view bareName(std::string_view channel);
+    static int shownCount(Count count);
 
     std::function<int(int)> mapAlias_;
     RowListener* listener_ = nullptr;
+    std::function<void(bool)> listingChanged_;
     EntryList entries_;
     NameTable byName_;
     RowSequence rows_;
@@ -125,8 +140,8 @@ private:
     std::string menuLabel_, allLabel_, backText_;
     std::vector<std::string> selected_;
     int viewMode_ = ChannelListMode::Menu;
-    int totalUsers_ = 0;
-    int channelCount_ = 0;
+    Count totalUsers_ = 0;
+    Count channelCount_ = 0;
     std::size_t lastListed_ = 0;  // channels the previous listing brought
     int topRow_ = 0;
     bool listing_ = false;

@@ -3,8 +3,8 @@
 #include "chatui/ErrorBox.h"
 #include "chatui/OwnEcho.h"
 #include "net/NicknameList.h"
-#include "net/TextBounds.h"
 #include "platform/StringTable.h"
+#include "platform/TextBounds.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "chatui/InfoLines.h"
 
-#include "net/TextBounds.h"
 #include "platform/StringTable.h"
+#include "platform/TextBounds.h"
 
 namespace tavlo {
 

@@ -1,6 +1,6 @@
 #include "chatui/NameKey.h"
 
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 namespace tavlo {
 namespace {

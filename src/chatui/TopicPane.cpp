@@ -1,7 +1,7 @@
 #include "chatui/TopicPane.h"
 
-#include "net/TextBounds.h"
 #include "platform/StringTable.h"
+#include "platform/TextBounds.h"
 
 namespace tavlo {
 
@@ -26,6 +26,7 @@ void TopicPane::appendTopicLine(std::string_view text)
     if (addedSinceEmptied_ > kLineLimit) {
         lines_.clear();
         addedSinceEmptied_ = 0;
+        topicLine_ = kNoTopicLine;
     }
     lines_.emplace_back(withoutLineEnd(text));
     ++addedSinceEmptied_;
@@ -36,6 +37,7 @@ void TopicPane::clear()
 {
     lines_.clear();
     addedSinceEmptied_ = 0;
+    topicLine_ = kNoTopicLine;
     changed();
 }
 
@@ -49,6 +51,7 @@ bool TopicPane::showLobbyInfo(const std::string& gameName, const std::string& to
     formatBounded(limits, sizeof limits, limitsFormat.c_str(), minPlayers, maxPlayers);
     appendTopicLine(gameName);
     appendTopicLine(shownTopic);
+    topicLine_ = lines_.size() - 1;
     appendTopicLine(limits);
     return true;
 }
@@ -56,11 +59,12 @@ bool TopicPane::showLobbyInfo(const std::string& gameName, const std::string& to
 std::string TopicPane::applyTopic(std::string topic, const WordFilter& filter)
 {
     filter.apply(topic, WordFilter::kMaskPass | WordFilter::kReplacePass);
-    // The pane ends with a line break, so the topic line is the third from the end counting
-    // the empty line after it.
-    if (lines_.size() >= 2) {
-        lines_[lines_.size() - 2] = withoutLineEnd(topic);
+    if (topicLine_ < lines_.size()) {
+        lines_[topicLine_] = withoutLineEnd(topic);
         changed();
+    } else {
+        appendTopicLine(topic);
+        topicLine_ = lines_.size() - 1;
     }
     return topic;
 }

@@ -16,8 +16,9 @@ public:
     virtual void topicPaneChanged() = 0;
 };
 
-// The small read-only pane above the message display: the game channel's lobby information and
-// its topic. It empties itself once more than 300 lines were added.
+// The small read-only pane above the message display: the channel's topic, below the lobby
+// information in a game channel, and server notices. It empties itself once more than 300 lines
+// were added.
 class TopicPane {
 public:
     static constexpr std::size_t kLineLimit = 300;
@@ -32,8 +33,10 @@ public:
     // this channel") and the player limits. False when a text of the string table is missing;
     // the caller reports it.
     bool showLobbyInfo(const std::string& gameName, const std::string& topic, int minPlayers, int maxPlayers);
-    // A topic reply: the topic is always filtered (both passes), then replaces the topic line,
-    // the one before the last line. Returns the filtered topic, which becomes the channel's.
+    // A topic reply: the topic is always filtered (both passes), then replaces the pane's topic
+    // line: the one of the newest lobby block, else the one an earlier reply added. Without
+    // either (a chat channel) the topic becomes the pane's last line. Returns the filtered
+    // topic, which becomes the channel's.
     std::string applyTopic(std::string topic, const WordFilter& filter);
 
     std::size_t lineCount() const { return lines_.size(); }
@@ -42,7 +45,12 @@ public:
 private:
     void changed();
 
+    static constexpr std::size_t kNoTopicLine = static_cast<std::size_t>(-1);
+
     std::vector<std::string> lines_;
+    // Index of the line a topic reply replaces; kNoTopicLine until a lobby block or a topic
+    // reply writes one, and again once the pane is emptied.
+    std::size_t topicLine_ = kNoTopicLine;
     std::size_t addedSinceEmptied_ = 0;
     TopicPaneListener* listener_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "chatui/UserList.h"
 
-#include "net/TextBounds.h"
 #include "net/NicknameList.h"
+#include "platform/TextBounds.h"
 
 #include <algorithm>
 #include <array>

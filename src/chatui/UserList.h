@@ -41,12 +41,15 @@ public:
     void clear(bool keepEntries);
     // Ends a refill: places the users it brought back and deletes the entries it did not.
     void removeUnlisted();
+    // Between clear(true) and removeUnlisted(): the rows are not the list's yet.
+    bool refilling() const { return refilling_; }
 
     // Rows.
     int rowCount() const { return static_cast<int>(rows_.size()); }
     const UserEntry* entryAt(int row) const;
     // The entry's row, -1 while it has none.
     int listIndex(const UserEntry& entry) const;
+    // The first row the view shows; a refill keeps it, emptying the list puts it back to 0.
     void setTopRow(int row) { topRow_ = row; }
     int topRow() const { return topRow_; }
 

@@ -15,7 +15,8 @@ namespace {
 // than the 200-character pattern keeps the same sequence and nothing is read beyond it.
 constexpr std::string_view kMaskUnit = "@%#!&*{!/^";
 constexpr std::size_t kRuleTextLimit = 70;
-// A read takes at most 69 bytes, the line end included, as the original's 70-byte buffer did.
+// A read takes at most 69 bytes, the line end included, so that a rule and its terminator fit the
+// 70-byte rule text; a longer line is read as several rules.
 constexpr std::size_t kReadLimit = 69;
 constexpr unsigned char kStoredOffset = 10;
 
@@ -70,6 +71,12 @@ void WordFilter::loadRules(std::string_view content)
             break;
         line.assign(content.substr(at, end - at));
         at = lineEnd ? end + 1 : end;
+        // A CR before the LF is part of the line end, not of the rule (a stored rule byte is
+        // never a CR: it would be a control character raised by 10).
+        if (!line.empty() && line.back() == '\r' && end < content.size() && content[end] == '\n') {
+            line.pop_back();
+            at = end + 1;
+        }
         for (char& c : line)
             c = lowerAscii(static_cast<char>(static_cast<unsigned char>(c) - kStoredOffset));
         if (!line.empty())

@@ -3,7 +3,7 @@
 #include "cli/CliAnswers.h"
 #include "cli/CliCommands.h"
 #include "cli/CliOutput.h"
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 #include <charconv>
 #include <utility>

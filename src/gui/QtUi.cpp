@@ -2,7 +2,7 @@
 
 #include "gui/FontMapping.h"
 #include "gui/display/ByteText.h"
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "net/BanTime.h"
 
-#include "net/TextBounds.h"
 #include "platform/RegistryStore.h"
+#include "platform/TextBounds.h"
 
 namespace tavlo {
 namespace {

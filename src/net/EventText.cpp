@@ -1,6 +1,6 @@
 #include "net/EventText.h"
 
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 #include <cstdarg>
 

@@ -1,7 +1,7 @@
 #include "net/ErrorReporter.h"
 #include "net/ServerConnection.h"
-#include "net/TextBounds.h"
 #include "platform/BuildVersion.h"
+#include "platform/TextBounds.h"
 
 #include <climits>
 #include <cstdarg>

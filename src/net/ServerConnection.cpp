@@ -3,7 +3,7 @@
 #include "net/ErrorReporter.h"
 #include "net/Login.h"
 #include "net/Messages.h"
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

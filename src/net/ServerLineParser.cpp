@@ -5,8 +5,8 @@
 #include "net/LineWords.h"
 #include "net/NumericReplies.h"
 #include "net/ServerConnection.h"
-#include "net/TextBounds.h"
 #include "platform/StringTable.h"
+#include "platform/TextBounds.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 namespace tavlo {
 namespace {
 
-constexpr const char* kPatchLibraryName = "patchw32.dll";
+constexpr const char* kPatchLibraryName = "tvpatch.dll";
 constexpr const char* kPatchLibraryFile = "libtavlopatch.so";
 constexpr const char* kWindowsLibrarySuffix = ".dll";
 constexpr const char* kLibrarySuffix = ".so";
@@ -63,10 +63,10 @@ void DynamicLibrary::unload()
     handle_ = nullptr;
 }
 
-std::string DynamicLibrary::libraryFileName(const std::string& originalName)
+std::string DynamicLibrary::libraryFileName(const std::string& givenName)
 {
-    const std::string directory = directoryOf(originalName);
-    std::string name = lowerCase(fileNameOf(originalName));
+    const std::string directory = directoryOf(givenName);
+    std::string name = lowerCase(fileNameOf(givenName));
     const std::string windowsSuffix = kWindowsLibrarySuffix;
     if (name == kPatchLibraryName)
         name = kPatchLibraryFile;
@@ -75,15 +75,16 @@ std::string DynamicLibrary::libraryFileName(const std::string& originalName)
     return directory.empty() ? name : joinPath(directory, name);
 }
 
-std::string DynamicLibrary::entryPointName(const std::string& originalName)
+std::string DynamicLibrary::entryPointName(const std::string& givenName)
 {
-    // The decoration "@<bytes of arguments>" of the original calling convention.
-    const std::size_t at = originalName.rfind('@');
-    if (at == std::string::npos || at == 0 || at + 1 == originalName.size())
-        return originalName;
-    const bool digits = std::all_of(originalName.begin() + static_cast<std::ptrdiff_t>(at) + 1, originalName.end(),
+    // Entry names as the client's texts give them end in "@<bytes of arguments>"; the shared
+    // object exports the bare name.
+    const std::size_t at = givenName.rfind('@');
+    if (at == std::string::npos || at == 0 || at + 1 == givenName.size())
+        return givenName;
+    const bool digits = std::all_of(givenName.begin() + static_cast<std::ptrdiff_t>(at) + 1, givenName.end(),
                                     [](unsigned char c) { return std::isdigit(c) != 0; });
-    return digits ? originalName.substr(0, at) : originalName;
+    return digits ? givenName.substr(0, at) : givenName;
 }
 
 }  // namespace tavlo

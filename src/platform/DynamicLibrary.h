@@ -4,8 +4,8 @@
 
 namespace tavlo {
 
-// A library loaded at run time. The original library and entry names are mapped to their
-// forms here in one place (libraryFileName, entryPointName).
+// A library loaded at run time. The library and entry names the client's texts give are mapped
+// to the installed file and the exported symbol in one place (libraryFileName, entryPointName).
 class DynamicLibrary {
 public:
     DynamicLibrary() = default;
@@ -19,11 +19,11 @@ public:
     bool isLoaded() const { return handle_ != nullptr; }
     const std::string& error() const { return error_; }
 
-    // "PATCHW32.DLL" -> "libtavlopatch.so"; other names: lower case, ".dll" -> ".so". A folder
+    // "TVPATCH.DLL" -> "libtavlopatch.so"; other names: lower case, ".dll" -> ".so". A folder
     // in front is kept (in the platform's form).
-    static std::string libraryFileName(const std::string& originalName);
-    // "RTPatchApply32@12" -> "RTPatchApply32".
-    static std::string entryPointName(const std::string& originalName);
+    static std::string libraryFileName(const std::string& givenName);
+    // "ApplyPatch32@12" -> "ApplyPatch32".
+    static std::string entryPointName(const std::string& givenName);
 
 private:
     void* handle_ = nullptr;

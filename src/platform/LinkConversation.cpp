@@ -50,7 +50,8 @@ LinkConnectResult LinkConversation::connect(const std::string& service, std::str
 LinkPokeResult LinkConversation::poke(std::string_view item, std::uint32_t format, std::string_view data,
                                       Millis timeoutMs)
 {
-    // The original link refuses a second synchronous transaction while one is waiting.
+    // A poke started while another waits for its answer (from a handler the wait runs) is
+    // refused: answers carry no order of their own, so two at once could be taken for each other.
     if (state_ != State::Connected || pokeWaiting_)
         return LinkPokeResult::Failed;
     const std::uint32_t transaction = ++transaction_;

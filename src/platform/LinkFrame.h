@@ -20,7 +20,7 @@ enum class LinkFrameKind : std::uint8_t { Connect = 1, ConnectReply = 2, Poke = 
 constexpr std::size_t kLinkHeaderBytes = 5;
 // A body above this ends the conversation: a peer cannot make us hold more.
 constexpr std::size_t kMaxLinkBodyBytes = 1u << 20;
-// Topics and items, as names of the original link, stay short.
+// Service, topic and item names are short words; a longer one marks a broken or hostile peer.
 constexpr std::size_t kMaxLinkNameBytes = 255;
 constexpr std::size_t kPokeFixedBytes = 10;
 // What a poke's data may hold so that its frame stays within the bound.

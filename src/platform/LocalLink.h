@@ -12,9 +12,8 @@
 namespace tavlo {
 
 // One program's instance of the local link: the service names it serves and the
-// conversations it opens. Like the original link it never talks to itself: its own services
-// look absent to it, so a program that has registered its name can still ask whether
-// another copy runs.
+// conversations it opens. It never talks to itself: its own services look absent to it, so a
+// program that has registered its name can still ask whether another copy runs.
 class LocalLink {
 public:
     explicit LocalLink(EventLoop& loop);

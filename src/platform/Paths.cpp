@@ -13,7 +13,7 @@ namespace tavlo {
 namespace {
 
 constexpr char kSeparator = '/';
-// Paths handed over by the client's own code may still use the original separator.
+// Paths written in the client's texts and registry values may use backslashes.
 constexpr const char* kSeparators = "/\\";
 constexpr const char* kProgramSuffix = ".exe";
 

@@ -9,7 +9,7 @@ namespace tavlo {
 std::string joinPath(const std::string& base, const std::string& name);
 // A path written with backslashes, in the platform's form.
 std::string nativePath(const std::string& path);
-// A program named the original way ("fetchup.exe") to its name here ("fetchup").
+// A program as the client's texts name it ("fetchup.exe") to its installed file name ("fetchup").
 std::string programFileName(const std::string& name);
 // The folder part of a path without a trailing separator ("" when there is none, "/" for a
 // file in the root). Both separators are understood here and in fileNameOf().

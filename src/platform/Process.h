@@ -13,8 +13,8 @@ namespace tavlo {
 // -1 with errno set.
 pid_t startProcess(const std::vector<std::string>& argv, const std::string& workingDirectory = {});
 
-// Splits a command line the way the original's programs read theirs: words separated by
-// spaces, a double-quoted part kept together.
+// Splits a command line into words: separated by spaces, a double-quoted part (a path with
+// spaces) kept together.
 std::vector<std::string> splitCommandLine(const std::string& commandLine);
 
 enum class WaitResult { Exited, TimedOut, Failed };

@@ -60,8 +60,9 @@ bool resolveHost(const std::string& host, std::uint32_t& addressOut);
 
 // A TCP socket with the asynchronous notification the client expects: once enabled, readable
 // data posts `message` to the loop with FdRead, a peer close posts FdClose (error 0 when orderly,
-// the error number when abortive). Like the original notification, a further FdRead is posted
-// only after receive() has been called again; after FdClose nothing more is reported.
+// the error number when abortive). A further FdRead is posted only after receive() has been
+// called again, so a reader that takes its time is not flooded with notifications for data it
+// has yet to read; after FdClose nothing more is reported.
 class TcpSocket {
 public:
     TcpSocket() = default;

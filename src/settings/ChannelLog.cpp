@@ -1,8 +1,8 @@
 #include "settings/ChannelLog.h"
 
-#include "net/TextBounds.h"
 #include "platform/Paths.h"
 #include "platform/StringTable.h"
+#include "platform/TextBounds.h"
 
 #include <ctime>
 

@@ -3,6 +3,7 @@
 #include "net/ErrorReporter.h"
 #include "net/PasswordEncoding.h"
 #include "platform/StringTable.h"
+#include "platform/TextBounds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -69,18 +70,18 @@ void ConnectionInfoDialog::select(int index)
 
 void ConnectionInfoDialog::setNicknameText(const std::string& text)
 {
-    nickname_ = text.substr(0, kNicknameLimit);
+    nickname_ = boundedText(text, kNicknameLimit);
 }
 
 void ConnectionInfoDialog::setPasswordText(const std::string& text)
 {
-    password_ = text.substr(0, kPasswordLimit);
+    password_ = boundedText(text, kPasswordLimit);
 }
 
 int ConnectionInfoDialog::ok()
 {
-    const std::string nickname = nickname_.substr(0, LoginIdentity::kMaxLength);
-    const std::string typed = password_.substr(0, LoginIdentity::kMaxLength);
+    const std::string nickname = boundedText(nickname_, LoginIdentity::kMaxLength);
+    const std::string typed = boundedText(password_, LoginIdentity::kMaxLength);
     selection_ = std::clamp(selection_, 0, NicknameStore::kGuestSelection);
     const bool guest = selection_ == NicknameStore::kGuestSelection;
     // A remembered password is shown in its encoded form; encoding it again would change it.

@@ -4,7 +4,7 @@
 #include "app/frontend/MainWindowListener.h"
 #include "chatui/ChatOutput.h"
 #include "net/EventText.h"
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 #include "platform/StringTable.h"
 
 namespace tavlo {

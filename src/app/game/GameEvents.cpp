@@ -17,7 +17,7 @@
 #include "chatui/UserList.h"
 #include "net/LineWords.h"
 #include "net/ServerConnection.h"
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 #include "platform/EventLoop.h"
 #include "update/KnownGames.h"
 #include "update/ProductRecord.h"

@@ -1,7 +1,7 @@
 #include "app/menu/AboutBox.h"
 
 #include "app/menu/VersionInfo.h"
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 namespace tavlo {
 

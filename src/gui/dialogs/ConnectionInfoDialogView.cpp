@@ -36,6 +36,9 @@ ConnectionInfoDialogView::ConnectionInfoDialogView(QWidget* parent)
 
     nickname_->setEditable(true);
     nickname_->setInsertPolicy(QComboBox::NoInsert);
+    // An inline completion would take the first Return for itself (accepting the completed
+    // name); with three entries there is nothing to complete, and Return must press OK.
+    nickname_->setCompleter(nullptr);
     nickname_->lineEdit()->setMaxLength(static_cast<int>(ConnectionInfoDialog::kNicknameLimit));
     password_->setEchoMode(QLineEdit::Password);
     password_->setMaxLength(static_cast<int>(ConnectionInfoDialog::kPasswordLimit));

@@ -9,10 +9,22 @@
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tavlo {
 namespace {
 
 constexpr int kJoinText = 305;
+// The counters are made for the field widths of their texts ("%4d", "%3d"), so that the label
+// beside them keeps its room when the first counts arrive.
+constexpr int kUsersDigits = 4;
+constexpr int kChannelsDigits = 3;
+
+void fitDigits(QLabel& counter, int digits)
+{
+    const int text = counter.fontMetrics().horizontalAdvance(QString(digits, u'9'));
+    counter.setMinimumWidth(text + 2 * (counter.frameWidth() + counter.margin()) + counter.indent());
+}
 
 }  // namespace
 
@@ -25,6 +37,11 @@ ChannelListView::ChannelListView(ChannelList& channels, QWidget* parent)
     list_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_.setUniformItemSizes(true);
     list_.setContextMenuPolicy(Qt::CustomContextMenu);
+    topRow_ = new TopRowKeeper(list_, {[this] { return channels_.topRow(); },
+                                       [this](int row) { channels_.setTopRow(row); },
+                                       [this] { return channels_.listing(); }});
+    channels_.setListingHandler([this](bool listing) { showListing(listing); });
+    showListing(channels_.listing());
 
     // The counters are fixed-width numbers; a fixed-pitch font keeps their digits in columns.
     const QFont counterFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -34,14 +51,16 @@ ChannelListView::ChannelListView(ChannelList& channels, QWidget* parent)
     users_.setFrameShadow(QFrame::Sunken);
     channelCount_.setFrameShape(QFrame::Panel);
     channelCount_.setFrameShadow(QFrame::Sunken);
+    fitDigits(users_, kUsersDigits);
+    fitDigits(channelCount_, kChannelsDigits);
 
-    auto* header = new QHBoxLayout;
-    header->addWidget(&label_, 1);
-    header->addWidget(&users_);
-    header->addWidget(&channelCount_);
+    header_ = new QHBoxLayout;
+    header_->addWidget(&label_, 1);
+    header_->addWidget(&users_);
+    header_->addWidget(&channelCount_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(header);
+    layout->addLayout(header_);
     layout->addWidget(&list_, 1);
 
     connect(list_.selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -61,11 +80,33 @@ ChannelListView::ChannelListView(ChannelList& channels, QWidget* parent)
     refreshLabels();
 }
 
+ChannelListView::~ChannelListView()
+{
+    channels_.setListingHandler(nullptr);
+}
+
+void ChannelListView::showListing(bool listing)
+{
+    if (listing) {
+        list_.setCursor(Qt::WaitCursor);
+        return;
+    }
+    list_.unsetCursor();
+    topRow_->restore();
+}
+
 void ChannelListView::refreshLabels()
 {
     label_.setText(fromByteText(channels_.label()));
     users_.setText(fromByteText(channels_.totalUsersText()));
     channelCount_.setText(fromByteText(channels_.channelCountText()));
+}
+
+int ChannelListView::wholeWordsWidth() const
+{
+    // Every row is measured: meant for the first opening, when the menu's few rows are shown.
+    const int rows = list_.sizeHintForColumn(0) + 2 * list_.frameWidth();
+    return std::max(header_->sizeHint().width(), rows);
 }
 
 void ChannelListView::forwardSelection(const QItemSelection& selected, const QItemSelection& deselected)

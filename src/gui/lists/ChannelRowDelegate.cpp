@@ -57,7 +57,10 @@ void ChannelRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 QSize ChannelRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const int height = std::max(kListIconSize, option.fontMetrics.height()) + 2;
-    const int prefix = kListIconSize + kCountGap + option.fontMetrics.horizontalAdvance(kWidestCount) + kNameGap;
+    // A fixed row is drawn without the picture and the count.
+    const int prefix = isChannel(index)
+                           ? kListIconSize + kCountGap + option.fontMetrics.horizontalAdvance(kWidestCount) + kNameGap
+                           : kFixedRowMargin;
     return {prefix + option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()), height};
 }
 

@@ -1,6 +1,7 @@
 #include "gui/lists/UserListView.h"
 
 #include "gui/display/ByteText.h"
+#include "gui/lists/TopRowKeeper.h"
 #include "gui/lists/UserRowDelegate.h"
 #include "platform/StringTable.h"
 
@@ -16,6 +17,8 @@ UserListView::UserListView(UserList& users, QWidget* parent) : QListView(parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    new TopRowKeeper(*this, {[this] { return users_.topRow(); }, [this](int row) { users_.setTopRow(row); },
+                             [this] { return users_.refilling(); }});
 }
 
 void UserListView::toggleRow(int row)

@@ -19,7 +19,8 @@ struct UserPopupState {
 };
 
 // The user list beside the message display (and the player lists of the lobbies). A left click
-// toggles the row as a recipient of private messages; a right click opens the row's popup.
+// toggles the row as a recipient of private messages; a right click opens the row's popup. A
+// fresh names list keeps the rows the user scrolled to.
 class UserListView : public QListView {
     Q_OBJECT
 

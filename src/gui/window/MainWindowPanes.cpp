@@ -22,6 +22,8 @@ constexpr int kTopicLines = 3;
 constexpr int kChannelListWidth = 220;
 constexpr int kUserListWidth = 160;
 constexpr int kSideMinimumWidth = 110;
+// The channel list widens beyond its share for whole words, up to this share of the window.
+constexpr int kChannelListMostPercent = 45;
 // Keeps the panes off the window's edges and the tool bar.
 constexpr int kOuterMargin = 4;
 
@@ -61,7 +63,8 @@ void MainWindowPanes::showEvent(QShowEvent* event)
     sized_ = true;
     // The side lists take their share of a small window rather than squeezing the messages.
     const int total = width();
-    const int channels = std::clamp(total * 27 / 100, kSideMinimumWidth, kChannelListWidth);
+    const int share = std::clamp(total * 27 / 100, kSideMinimumWidth, kChannelListWidth);
+    const int channels = std::max(share, std::min(channels_->wholeWordsWidth(), total * kChannelListMostPercent / 100));
     const int users = std::clamp(total / 5, kSideMinimumWidth, kUserListWidth);
     setSizes({channels, std::max(total - channels - users, 0), users});
 }

@@ -63,5 +63,18 @@ TEST(AddressDialogViewTest, EscapeIsCancel)
     EXPECT_EQ(dialog.outcome(), AddressDialog::Outcome::Cancel);
 }
 
+TEST(AddressDialogViewTest, ReturnInTheBoxIsOk)
+{
+    AddressDialogView view;
+    AddressDialog dialog({}, [](int) {});
+    QTimer::singleShot(0, &view, [&view] {
+        QTest::keyClicks(view.addressBox(), "10.0.0.13");
+        QTest::keyClick(view.addressBox(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(view.run(dialog));
+    EXPECT_EQ(dialog.outcome(), AddressDialog::Outcome::Ok);
+    EXPECT_EQ(dialog.address(), "10.0.0.13");
+}
+
 }  // namespace
 }  // namespace tavlo

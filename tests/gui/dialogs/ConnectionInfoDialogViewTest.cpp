@@ -4,6 +4,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -117,6 +118,27 @@ TEST_F(ConnectionInfoDialogViewTest, BoxesTakeNoMoreThanTheDialogsLimits)
     view.nicknameBox()->lineEdit()->clear();
     QTest::keyClicks(view.nicknameBox()->lineEdit(), "abcdefghijkl");
     EXPECT_EQ(dialog.nicknameText(), "abcdefghi");
+}
+
+TEST_F(ConnectionInfoDialogViewTest, ReturnInEitherBoxPressesOk)
+{
+    for (bool inPassword : {false, true}) {
+        SCOPED_TRACE(inPassword ? "password" : "nickname");
+        ConnectionInfoDialogView view;
+        LoginIdentity chosen;
+        QTimer::singleShot(0, &view, [&view, inPassword] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+            if (inPassword)
+                view.passwordBox()->setFocus();
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, Qt::Key_Return);
+            if (view.isVisible())
+                view.reject();
+        });
+        EXPECT_TRUE(dialog.chooseIdentity(view, chosen));
+        EXPECT_EQ(chosen.nickname, "anna");
+    }
 }
 
 }  // namespace

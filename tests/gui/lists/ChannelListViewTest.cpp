@@ -13,6 +13,18 @@
 namespace tavlo {
 namespace {
 
+int firstShownRow(QListView& list)
+{
+    QCoreApplication::processEvents();  // the list lays its rows out late
+    return list.indexAt(QPoint(0, 0)).row();
+}
+
+void scrollToRow(QListView& list, int row)
+{
+    QCoreApplication::processEvents();
+    list.scrollTo(list.model()->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
 class ChannelListViewTest : public ::testing::Test {
 protected:
     ChannelListViewTest()
@@ -99,6 +111,35 @@ TEST_F(ChannelListViewTest, CountersShowTheCoreTexts)
     channels.userJoined("#brand-new");
     EXPECT_EQ(view.usersCounter().text(), QStringLiteral("  22"));
     EXPECT_EQ(view.channelsCounter().text(), QStringLiteral("  6"));
+}
+
+TEST_F(ChannelListViewTest, ListingShowsTheWaitCursorAndKeepsTheScrolledPlace)
+{
+    auto listAll = [this] {
+        channels.beginListing();
+        for (int n = 0; n < 80; ++n)
+            channels.addChatChannel("#room" + std::to_string(100 + n), n);
+    };
+    listAll();
+    channels.endListing();
+    channels.setViewMode(ChannelListMode::All);
+    scrollToRow(view.list(), 40);
+    ASSERT_EQ(firstShownRow(view.list()), 40);
+    EXPECT_EQ(channels.topRow(), 40);
+
+    listAll();
+    EXPECT_EQ(view.list().cursor().shape(), Qt::WaitCursor);
+    channels.endListing();
+    EXPECT_FALSE(view.list().testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(firstShownRow(view.list()), 40);
+    EXPECT_EQ(channels.topRow(), 40);
+
+    channels.setViewMode(ChannelListMode::Menu);
+    EXPECT_EQ(firstShownRow(view.list()), 0) << "another view starts at its top";
+
+    channels.beginListing();
+    channels.clear();  // a disconnect in the middle of a listing
+    EXPECT_FALSE(view.list().testAttribute(Qt::WA_SetCursor));
 }
 
 }  // namespace

@@ -119,5 +119,34 @@ TEST_F(UserListViewTest, ClicksChooseRecipientsInTheCore)
     test::saveScreenshot(view, "user-list");
 }
 
+TEST_F(UserListViewTest, FreshNamesListKeepsTheScrolledPlace)
+{
+    UserListView view(users);
+    view.resize(200, 160);
+    view.show();
+    auto names = [this] {
+        for (int n = 0; n < 60; ++n)
+            users.addUser("user" + std::to_string(100 + n));
+    };
+    names();
+    QCoreApplication::processEvents();
+    view.scrollTo(view.model()->index(25, 0), QAbstractItemView::PositionAtTop);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.indexAt(QPoint(0, 0)).row(), 25);
+    EXPECT_EQ(users.topRow(), 25);
+
+    users.clear(true);
+    QCoreApplication::processEvents();
+    names();
+    users.removeUnlisted();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.indexAt(QPoint(0, 0)).row(), 25);
+
+    users.clear(false);  // leaving the channel
+    names();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.indexAt(QPoint(0, 0)).row(), 0);
+}
+
 }  // namespace
 }  // namespace tavlo

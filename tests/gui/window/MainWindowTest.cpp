@@ -322,5 +322,26 @@ TEST_F(MainWindowTest, ScreenshotsConnectedInAChannel)
     EXPECT_EQ(window->panes().userList().model()->rowCount(), 7);
 }
 
+TEST_F(MainWindowTest, FirstRunSizeShowsWholeWords)
+{
+    window.reset();  // the views detach from the core as they go, so the old window goes first
+    window = std::make_unique<MainWindow>(*context);
+    window->resize(500, 400);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    connectAndLogIn();
+    listChannels("#lobby 6\n#newcomers 2");
+    QCoreApplication::processEvents();
+    saveScreenshot(*window, "main-window-500x400");
+
+    ChannelListView& channels = window->panes().channelList();
+    for (const QLabel* label : {&channels.label(), &channels.usersCounter(), &channels.channelsCounter()}) {
+        ASSERT_FALSE(label->text().isEmpty());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->text().toStdString();
+    }
+    EXPECT_LE(channels.list().sizeHintForColumn(0), channels.list().viewport()->width()) << "a category row is cut";
+}
+
 }  // namespace
 }  // namespace tavlo::test

@@ -76,6 +76,7 @@ TEST_F(DemoRemoval, UninstallerRemovesTheInstallationAndNothingElse)
     EXPECT_EQ(storedText(kProductKey, "FolderPath"), menuFolder());
     EXPECT_TRUE(fs::exists(application() + "/deis-tavlo.isu"));
     EXPECT_TRUE(fs::exists(application() + "/uninst"));
+    EXPECT_TRUE(fs::exists(application() + "/nl.cfg")) << "the word filter's rules file";
     const std::string menuEntry = readFile(menuFolder() + "/uninsttv.desktop");
     EXPECT_NE(menuEntry.find("Exec=" + application() + "/uninsttv\n"), std::string::npos) << menuEntry;
     // The updater's downloads, which no installation log knows of.

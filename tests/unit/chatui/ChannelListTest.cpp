@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace tavlo {
 namespace {
 
@@ -108,6 +111,31 @@ TEST_F(ChannelListTest, CountersNeverShowZeroOrBelow)
     list.addChatChannel("c", -4);  // a negative count from the server counts as none
     EXPECT_EQ(list.find("c")->userCount, 0);
     EXPECT_EQ(list.totalUsers(), 12352);
+}
+
+TEST_F(ChannelListTest, CountsAtTheLargestIntStayWithinTheLimit)
+{
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    constexpr int kLimit = ChannelList::kUserCountLimit;
+    list.beginListing();
+    list.addChatChannel("a", kHuge);
+    list.addChatChannel("b", kHuge);
+    list.addGameChannel("#g1", kHuge, kIronvale, 0);
+    list.addGameChannel("#g2", kHuge, kIronvale, 0);
+    list.endListing();
+    list.userJoined("#a");
+    list.userJoined("#g1", kIronvale);
+    list.setUserCount("#b", kHuge);
+
+    EXPECT_EQ(list.find("a")->userCount, kLimit);
+    EXPECT_EQ(list.find("g1")->userCount, kLimit);
+    EXPECT_EQ(list.totalUsers(), 4 * kLimit + 2);
+    EXPECT_EQ(list.totalUsersText(), std::to_string(4 * kLimit + 2));
+    EXPECT_EQ(list.rowText(1), "Ironvale games [ O: 2, C: 0, P: " + std::to_string(2 * kLimit) + " ]");
+
+    list.userLeft("#g2");
+    EXPECT_EQ(list.rowText(1), "Ironvale games [ O: 2, C: 0, P: " + std::to_string(2 * kLimit - 1) + " ]");
+    EXPECT_EQ(mirror.shown, rowsOf(list));
 }
 
 TEST_F(ChannelListTest, ViewsShowTheirTypeAfterBackToMenu)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tavlo {
 namespace {
@@ -44,6 +45,36 @@ TEST_F(TopicPaneTest, LobbyInformationAndItsTopicLine)
     EXPECT_EQ(pane.line(2), "no @%#!&* skies");
     EXPECT_EQ(pane.line(1), "Ironvale");
     EXPECT_EQ(pane.line(3), "This channel will allow a minimum of 2 and a maximum of 8 game players.");
+}
+
+std::vector<std::string> linesOf(const TopicPane& pane)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < pane.lineCount(); ++i)
+        lines.push_back(pane.line(i));
+    return lines;
+}
+
+TEST_F(TopicPaneTest, ChatChannelTopicIsShownAndAGameJoinKeepsItsLobbyBlockAboveItsTopic)
+{
+    const WordFilter filter;
+    TopicPane pane;
+    EXPECT_EQ(pane.applyTopic("The front room", filter), "The front room");
+    EXPECT_EQ(linesOf(pane), (std::vector<std::string>{"The front room"}));
+
+    pane.appendTopicLine("Server restarts at noon\r\n");
+    pane.applyTopic("Quiet please\r\n", filter);
+    EXPECT_EQ(linesOf(pane), (std::vector<std::string>{"Quiet please", "Server restarts at noon"}));
+
+    ASSERT_TRUE(pane.showLobbyInfo("Ironvale", "", 2, 8));
+    pane.applyTopic("Ironvale 1v1", filter);
+    EXPECT_EQ(linesOf(pane), (std::vector<std::string>{
+                                 "Quiet please", "Server restarts at noon", "Ironvale", "Ironvale 1v1",
+                                 "This channel will allow a minimum of 2 and a maximum of 8 game players."}));
+
+    pane.clear();
+    pane.applyTopic("Back in the front room", filter);
+    EXPECT_EQ(linesOf(pane), (std::vector<std::string>{"Back in the front room"}));
 }
 
 }  // namespace

@@ -97,6 +97,29 @@ TEST_F(WordFilterTest, LoadingFollowsTheLinesOfTheFile)
     EXPECT_EQ(text, "gosh last");
 }
 
+TEST_F(WordFilterTest, CrLfEndsALineLikeLf)
+{
+    // Line ends as a Windows editor writes them, raw like LF. The 68-byte phrase fills a read of
+    // 69 bytes with its CR; the 69-byte one leaves its CR LF to the next read.
+    const std::string longest = std::string(68, 'q') + "x";
+    std::string stored;
+    for (const std::string& rule : {std::string("dar"), longest.substr(1), longest, std::string("heck gosh")}) {
+        for (char c : rule)
+            stored += static_cast<char>(c + 10);
+        stored += "\r\n";
+    }
+    filter.loadRules(stored);
+
+    EXPECT_EQ(filter.maskCount(), 3u);
+    EXPECT_EQ(filter.replacementCount(), 1u);
+    std::string text = "darn heck " + longest.substr(1);
+    filter.apply(text, WordFilter::kMaskPass | WordFilter::kReplacePass);
+    std::string masked;
+    for (std::size_t i = 0; i < 68; ++i)
+        masked += "@%#!&*{!/^"[i % 10];
+    EXPECT_EQ(text, "@%#! gosh " + masked);
+}
+
 TEST_F(WordFilterTest, MissingFileLeavesTheFilterEmpty)
 {
     loadRules("heck gosh\n");

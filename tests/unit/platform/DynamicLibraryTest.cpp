@@ -7,12 +7,12 @@ namespace {
 
 TEST(DynamicLibraryTest, MapsTheOriginalNames)
 {
-    EXPECT_EQ(DynamicLibrary::libraryFileName("PATCHW32.DLL"), "libtavlopatch.so");
-    EXPECT_EQ(DynamicLibrary::libraryFileName("patchw32.dll"), "libtavlopatch.so");
-    EXPECT_EQ(DynamicLibrary::libraryFileName("/opt/tavlo/PATCHW32.DLL"), "/opt/tavlo/libtavlopatch.so");
+    EXPECT_EQ(DynamicLibrary::libraryFileName("TVPATCH.DLL"), "libtavlopatch.so");
+    EXPECT_EQ(DynamicLibrary::libraryFileName("tvpatch.dll"), "libtavlopatch.so");
+    EXPECT_EQ(DynamicLibrary::libraryFileName("/opt/tavlo/TVPATCH.DLL"), "/opt/tavlo/libtavlopatch.so");
     EXPECT_EQ(DynamicLibrary::libraryFileName("Other.DLL"), "other.so");
     EXPECT_EQ(DynamicLibrary::libraryFileName("libz.so.1"), "libz.so.1");
-    EXPECT_EQ(DynamicLibrary::entryPointName("RTPatchApply32@12"), "RTPatchApply32");
+    EXPECT_EQ(DynamicLibrary::entryPointName("ApplyPatch32@12"), "ApplyPatch32");
     EXPECT_EQ(DynamicLibrary::entryPointName("PatchCallBack"), "PatchCallBack");
     EXPECT_EQ(DynamicLibrary::entryPointName("name@x1"), "name@x1");
     EXPECT_EQ(DynamicLibrary::entryPointName("name@"), "name@");

@@ -244,13 +244,27 @@ TEST_F(ConnectionInfoDialogTest, SelectionIsClampedAndSwitchesThePassword)
     EXPECT_FALSE(dialog.rememberChecked());
 }
 
-TEST_F(ConnectionInfoDialogTest, TypingIsCutToTheBoxLimits)
+TEST_F(ConnectionInfoDialogTest, TypingIsCutToTheBoxLimitsNeverInsideACharacter)
 {
+    struct Case {
+        std::string typed;
+        std::string nickname;  // cut to 9 bytes
+        std::string password;  // cut to 8 bytes
+    };
+    const Case cases[] = {
+        {"abcdefghijkl", "abcdefghi", "abcdefgh"},
+        {"abcdefg\xc3\xa9x", "abcdefg\xc3\xa9", "abcdefg"},                 // e acute across the 8th byte
+        {"abcdef\xe2\x82\xac\xe2\x82\xac", "abcdef\xe2\x82\xac", "abcdef"},  // a euro sign across both
+        {"abcdefgh\xe9\xe9", "abcdefgh\xe9", "abcdefgh"},                    // single-byte text is cut exactly
+    };
     dialog.open(identity);
-    dialog.setNicknameText("abcdefghijkl");
-    dialog.setPasswordText("123456789");
-    EXPECT_EQ(dialog.nicknameText(), "abcdefghi");
-    EXPECT_EQ(dialog.passwordText(), "12345678");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialog.setNicknameText(c.typed);
+        dialog.setPasswordText(c.typed);
+        EXPECT_EQ(dialog.nicknameText(), c.nickname);
+        EXPECT_EQ(dialog.passwordText(), c.password);
+    }
 }
 
 TEST_F(ConnectionInfoDialogTest, InvalidNicknameIsStoredRefusedAndTheDialogRunsAgain)

@@ -1,4 +1,4 @@
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 #include <cstdio>
 #include <cstring>

@@ -50,7 +50,7 @@ bool splitSender(std::string_view text, std::string_view& sender, std::string_vi
 {
     const std::size_t space = text.find(' ');
     sender = text.substr(0, space);
-    payload = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    payload = text.substr(space == std::string_view::npos ? text.size() : space + 1);
     return !sender.empty();
 }
 
@@ -115,7 +115,7 @@ bool OptionReader::nextWord(OptionItem& item)
     pos_ += word.size();
     const std::size_t equals = word.find('=');
     item.key = word.substr(0, equals);
-    item.value = equals == std::string_view::npos ? std::string_view() : word.substr(equals + 1);
+    item.value = word.substr(equals == std::string_view::npos ? word.size() : equals + 1);
     return true;
 }
 

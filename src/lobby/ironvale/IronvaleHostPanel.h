@@ -64,7 +64,8 @@ public:
     void applySavedOptions(std::string_view saved);
     // The full string to the channel, or to one user.
     void sendFullOptions(std::string_view target = {});
-    // The full string as it stands now (to send, or to keep as the game preference).
+    // The full string (to send, or to keep as the game preference). A typed value is accepted
+    // first and sent on its own, or quietly refused, so the string carries only started values.
     std::string fullOptionString();
 
     // State.

@@ -1,5 +1,7 @@
 #include "lobby/ironvale/IronvaleValueBox.h"
 
+#include "net/TextBounds.h"
+
 #include <algorithm>
 
 namespace tavlo {
@@ -28,7 +30,7 @@ void IronvaleValueBox::showPosition()
     acceptedText_ = text_;
 }
 
-void IronvaleValueBox::type(std::string_view text) { text_ = std::string(text.substr(0, maxLength_)); }
+void IronvaleValueBox::type(std::string_view text) { text_ = boundedText(text, maxLength_); }
 
 bool IronvaleValueBox::accept()
 {

@@ -333,7 +333,7 @@ TEST_F(IronvaleHostPanelTest, SavedStringIsAppliedByPositionAndSent)
     openWith(0, saved);
     EXPECT_EQ(panel.gameSettings(), (IronvaleGameSettings{.side = 1, .colour = 4, .unitCount = 30, .techLevel = 5,
                                                           .credits = 7000, .bases = 0, .crates = 1, .verdite = 1,
-                                                          .aiMode = 2, .scenario = 70}));
+                                                          .aiMode = IronvaleAiMode::CaptureTheFlag, .scenario = 70}));
     EXPECT_EQ(panel.valueBox(IronvaleValue::UnitCount).range(), (SliderRange{1, 50, 10}));
     EXPECT_EQ(panel.toggleLabel(IronvaleToggle::AI), "Cap The Flag");
     EXPECT_EQ(panel.fullOptionString(), saved);

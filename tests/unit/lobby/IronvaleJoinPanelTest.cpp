@@ -64,7 +64,7 @@ TEST_F(IronvaleJoinPanelTest, TheHostsOptionsAreShownAndStartedWith)
     EXPECT_EQ(host.bitmaps.at("ann"), 320);
     EXPECT_EQ(host.colours.at("ann"), listColour(0, 0, 112));
     EXPECT_EQ(panel.gameSettings(), (IronvaleGameSettings{.unitCount = 9, .techLevel = 5, .credits = 7000, .bases = 0,
-                                                          .crates = 1, .verdite = 1, .aiMode = 2, .scenario = 70}));
+                                                          .crates = 1, .verdite = 1, .aiMode = IronvaleAiMode::CaptureTheFlag, .scenario = 70}));
     EXPECT_TRUE(host.sent.empty());
 
     // SCEN=11 is in neither table and changes nothing; SCEN=52 is an expansion scenario.

@@ -1,0 +1,294 @@
+#include "lobby/ironvale/IronvaleHostPanel.h"
+
+#include "lobby/LobbyActions.h"
+#include "lobby/OptionString.h"
+#include "lobby/ironvale/IronvaleCaptions.h"
+#include "lobby/ironvale/IronvaleColours.h"
+
+
+namespace tavlo {
+
+IronvaleHostPanel::IronvaleHostPanel(LobbyHost& host, std::string_view ownName)
+    : host_(host),
+      player_(host, ownName),
+      boxes_{IronvaleValueBox(kValueBoxLength[0], kUnitsWithBases, kIronvaleDefaults.unitCount),
+             IronvaleValueBox(kValueBoxLength[1], kTechLevelRange, kIronvaleDefaults.techLevel),
+             IronvaleValueBox(kValueBoxLength[2], kCreditsRange, kIronvaleDefaults.credits)},
+      installType_(ironvaleInstallType(host.gameFolder()))
+{
+}
+
+bool IronvaleHostPanel::open(std::string_view savedOptions)
+{
+    if (!loadIronvaleCaptions(captions_, true)) {
+        host_.stringResourcesMissing();
+        changed();
+        return false;
+    }
+    rebuildScenarioList(installType_);
+    player_.chooseColour(0);
+    player_.paintOwnEntry();
+    if (!savedOptions.empty())
+        applySavedOptions(savedOptions);
+    changed();
+    return true;
+}
+
+void IronvaleHostPanel::pressSide(int side)
+{
+    if (!controlsEnabled_)
+        return;
+    player_.chooseSide(side);
+    changed();
+}
+
+void IronvaleHostPanel::pressColour(int index)
+{
+    if (!controlsEnabled_ || !isIronvaleColour(index))
+        return;
+    player_.chooseColour(index);
+    changed();
+}
+
+void IronvaleHostPanel::sliderStep(IronvaleValue value, int position) { moveSlider(value, position, true); }
+void IronvaleHostPanel::sliderDragged(IronvaleValue value, int position) { moveSlider(value, position, false); }
+void IronvaleHostPanel::sliderReleased(IronvaleValue value, int position) { moveSlider(value, position, true); }
+
+void IronvaleHostPanel::moveSlider(IronvaleValue value, int position, bool send)
+{
+    if (!controlsEnabled_)
+        return;
+    box(value).moveTo(position);
+    showSliderPositions();
+    if (send)
+        sendSingleOption(host_, codeName(codeOf(value)), box(value).position());
+    changed();
+}
+
+void IronvaleHostPanel::showSliderPositions()
+{
+    for (IronvaleValueBox& each : boxes_)
+        each.showPosition();
+}
+
+void IronvaleHostPanel::typeValue(IronvaleValue value, std::string_view text)
+{
+    if (controlsEnabled_)
+        box(value).type(text);
+}
+
+bool IronvaleHostPanel::confirmValue(IronvaleValue value)
+{
+    return controlsEnabled_ && acceptTyped(value, true);
+}
+
+bool IronvaleHostPanel::acceptTyped(IronvaleValue value, bool report)
+{
+    IronvaleValueBox& edited = box(value);
+    const bool accepted = edited.accept();
+    if (accepted)
+        sendSingleOption(host_, codeName(codeOf(value)), edited.position());
+    changed();
+    if (accepted || !report)
+        return true;
+    showRangeError(host_, edited.range().minimum, edited.range().maximum);
+    if (listener_)
+        listener_->focusValueBox(value);
+    return false;
+}
+
+bool IronvaleHostPanel::acceptAllTyped(bool report)
+{
+    for (const IronvaleValue value : kIronvaleValues)
+        if (box(value).hasTypedText() && !acceptTyped(value, report))
+            return false;
+    return true;
+}
+
+void IronvaleHostPanel::pressToggle(IronvaleToggle toggle)
+{
+    if (!controlsEnabled_)
+        return;
+    int& value = toggles_[static_cast<int>(toggle)];
+    value = (value + 1) % valueCount(toggle);
+    if (toggle == IronvaleToggle::Bases) {
+        setUnitRangeFromBases();
+        showSliderPositions();
+        sendSingleOption(host_, codeName(IronvaleCode::UCNT), box(IronvaleValue::UnitCount).position());
+    }
+    sendSingleOption(host_, codeName(codeOf(toggle)), value);
+    changed();
+}
+
+void IronvaleHostPanel::setUnitRangeFromBases()
+{
+    box(IronvaleValue::UnitCount).setRange(toggleValue(IronvaleToggle::Bases) ? kUnitsWithBases : kUnitsWithoutBases);
+}
+
+bool IronvaleHostPanel::selectScenario(int row)
+{
+    if (!controlsEnabled_ || row < 0 || row >= static_cast<int>(scenarios().size()))
+        return false;
+    selectedRow_ = row;
+    sendSingleOption(host_, codeName(IronvaleCode::SCEN), selectedScenarioNumber());
+    changed();
+    return true;
+}
+
+void IronvaleHostPanel::pressStart()
+{
+    if (!controlsEnabled_)
+        return;
+    if (host_.userCount() <= 1) {
+        showLobbyError(host_, IronvaleText::NoOneElse);
+        return;
+    }
+    // What was typed goes out before the start, so that joiners start with the host's values.
+    if (!acceptAllTyped(true))
+        return;
+    controlsEnabled_ = false;
+    host_.sendStartRequest();
+    changed();
+}
+
+void IronvaleHostPanel::userJoined(std::string_view nickname)
+{
+    if (!nickname.empty())
+        sendFullOptions(nickname);
+}
+
+void IronvaleHostPanel::refreshOwnEntry()
+{
+    player_.paintOwnEntry();
+    othersPresent_ = host_.userCount() > 1;
+    changed();
+}
+
+void IronvaleHostPanel::applyReceivedOptions(std::string_view text)
+{
+    std::string_view sender, payload;
+    if (!splitSender(text, sender, payload))
+        return;
+    OptionReader reader(payload);
+    OptionItem item;
+    while (reader.next(item)) {
+        const auto code = findCode(item.key, kIronvaleCodes);
+        const auto number = optionNumber(item.value);
+        if (!code || !number)
+            continue;
+        switch (static_cast<IronvaleCode>(*code)) {
+        case IronvaleCode::SIDE:
+            player_.markSide(sender, *number);
+            break;
+        case IronvaleCode::COLR:
+            player_.markColour(sender, *number);
+            break;
+        case IronvaleCode::TYPE:
+            rebuildScenarioList(*number);
+            break;
+        default:
+            break;
+        }
+    }
+    changed();
+}
+
+void IronvaleHostPanel::rebuildScenarioList(std::int32_t type)
+{
+    const std::int32_t number = selectedScenarioNumber();
+    expansionList_ = type == 1 && installType_ == 1;
+    selectedRow_ = scenarioRow(scenarios(), number);
+    if (selectedRow_ >= 0)
+        return;
+    selectedRow_ = 0;
+    sendSingleOption(host_, codeName(IronvaleCode::SCEN), selectedScenarioNumber());
+}
+
+std::int32_t IronvaleHostPanel::selectedScenarioNumber() const
+{
+    const auto table = scenarios();
+    if (selectedRow_ < 0 || selectedRow_ >= static_cast<int>(table.size()))
+        return kIronvaleDefaults.scenario;
+    return table[static_cast<std::size_t>(selectedRow_)].number;
+}
+
+void IronvaleHostPanel::applySavedOptions(std::string_view saved)
+{
+    if (saved.empty())
+        return;
+    OptionReader reader(saved);
+    reader.nextNumber();  // the player name
+    if (const auto side = reader.nextNumber())
+        player_.setSide(*side);
+    if (const auto colour = reader.nextNumber(); colour && isIronvaleColour(*colour))
+        player_.chooseColour(*colour);
+    std::array<std::optional<std::int32_t>, kIronvaleValueCount> values;
+    for (auto& value : values)
+        value = reader.nextNumber();
+    for (const IronvaleToggle toggle : kIronvaleToggles)
+        if (const auto value = reader.nextNumber(); value && isToggleValue(toggle, *value))
+            toggles_[static_cast<int>(toggle)] = *value;
+    // The range first: a unit count above 12 is kept only when the bases are off.
+    setUnitRangeFromBases();
+    for (const IronvaleValue value : kIronvaleValues)
+        box(value).moveTo(values[static_cast<int>(value)].value_or(box(value).position()));
+    const auto scenario = reader.nextNumber();
+    selectedRow_ = scenario ? scenarioRow(scenarios(), *scenario) : -1;
+    if (selectedRow_ < 0)
+        selectedRow_ = 0;
+    player_.paintOwnEntry();
+    sendFullOptions();
+    changed();
+}
+
+void IronvaleHostPanel::sendFullOptions(std::string_view target)
+{
+    const std::string options = fullOptionString();
+    if (target.empty())
+        host_.sendOptions(options);
+    else
+        host_.sendOptionsTo(std::string(target), options);
+}
+
+std::string IronvaleHostPanel::fullOptionString()
+{
+    acceptAllTyped(false);
+    OptionWriter writer;
+    player_.writeTo(writer);
+    for (const IronvaleValue value : kIronvaleValues)
+        writer.addText(codeName(codeOf(value)), valueBox(value).text());
+    for (const IronvaleToggle toggle : kIronvaleToggles)
+        writer.add(codeName(codeOf(toggle)), toggleValue(toggle));
+    writer.add(codeName(IronvaleCode::SCEN), selectedScenarioNumber());
+    writer.add(codeName(IronvaleCode::TYPE), installType_);
+    return writer.text();
+}
+
+const std::string& IronvaleHostPanel::toggleLabel(IronvaleToggle toggle) const
+{
+    return captions_.text(toggleLabelId(toggle, toggleValue(toggle)));
+}
+
+IronvaleGameSettings IronvaleHostPanel::gameSettings() const
+{
+    IronvaleGameSettings settings;
+    settings.side = side();
+    settings.colour = colour();
+    settings.unitCount = valueBox(IronvaleValue::UnitCount).position();
+    settings.techLevel = valueBox(IronvaleValue::TechLevel).position();
+    settings.credits = valueBox(IronvaleValue::Credits).position();
+    settings.bases = toggleValue(IronvaleToggle::Bases);
+    settings.crates = toggleValue(IronvaleToggle::Crates);
+    settings.verdite = toggleValue(IronvaleToggle::Verdite);
+    settings.aiMode = toggleValue(IronvaleToggle::AI);
+    settings.scenario = selectedScenarioNumber();
+    return settings;
+}
+
+void IronvaleHostPanel::changed()
+{
+    if (listener_)
+        listener_->panelChanged();
+}
+
+}  // namespace tavlo

@@ -1,6 +1,6 @@
 #include "lobby/ironvale/IronvaleValueBox.h"
 
-#include "net/TextBounds.h"
+#include "platform/TextBounds.h"
 
 #include <algorithm>
 

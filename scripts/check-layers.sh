@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a module includes a header of a module that may not be below it:
 # platform -> net -> settings -> update -> chatui -> lobby -> app; Qt only in gui/ and platform/qt/.
+# Inside app/ each feature folder includes only itself, common/ (the shared parts and the narrow
+# interfaces between features) and frontend/ (what the front ends supply and see); only the files
+# at the top of app/ (the main context, start-up) wire the features together.
 set -u
 src=${1:-$(dirname "$0")/../src}
 order=(platform net settings update chatui lobby app)
@@ -24,6 +27,21 @@ for index in "${!order[@]}"; do
     status=1
   fi
 done
+if [ -d "$src/app" ]; then
+  for folder in "$src"/app/*/; do
+    feature=$(basename "$folder")
+    allowed="$feature|common|frontend"
+    [ "$feature" = common ] && allowed=common
+    [ "$feature" = frontend ] && allowed="frontend|common"
+    bad=$(grep -rnE '#include *"app/' "$folder" --include='*.h' --include='*.cpp' |
+          grep -vE "#include *\"app/($allowed)/" || true)
+    if [ -n "$bad" ]; then
+      echo "layering: app/$feature/ reaches another feature other than through app/common/:"
+      echo "$bad"
+      status=1
+    fi
+  done
+fi
 uninstall_bad=$(grep -rhoE '#include *"[a-z]+/' "$src/uninstall" 2>/dev/null | grep -vE '"(platform|uninstall)/' || true)
 if [ -n "$uninstall_bad" ]; then
   echo "layering: uninstall/ may only include platform/: $uninstall_bad"

@@ -123,6 +123,21 @@ TEST_F(ChannelJoinTest, ListClicksJoinNothingWhileAListingArrivesOrWithoutASelec
     EXPECT_FALSE(context->channel().inChannel());
 }
 
+TEST_F(ChannelJoinTest, GameChannelOfAGameNotInstalledIsRefusedBeforeTheCurrentChannelIsLeft)
+{
+    connectAndLogIn();
+    installGame(ProductSku::Duskfall, true);
+    enterChannel("#lobby");
+    context->channels().userJoined("#duel", ProductSku::Ironvale, 0);
+    context->channels().setViewMode(ProductSku::Ironvale);
+    context->joinChannelRow(context->channels().rowOf(*context->channels().find("duel")));
+    loop.runUntilIdle();
+    EXPECT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(sentByClient(), "") << "nothing is sent for a join that is refused";
+    EXPECT_TRUE(context->channel().inChannel());
+    EXPECT_EQ(context->session().currentChannel(), "#lobby");
+}
+
 struct GameJoinCase {
     std::string label;
     std::vector<std::pair<std::int32_t, bool>> installed;  // sku, version confirmed

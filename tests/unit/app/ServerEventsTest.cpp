@@ -1,5 +1,6 @@
 #include "MainContextFixture.h"
 
+#include "app/common/AppMessages.h"
 #include "app/menu/MainMenu.h"
 #include "update/ProductRecord.h"
 
@@ -43,11 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"away without a text", ":srv 301 anna bob\r\n", "bob is away: \n"},
         ShownCase{"channel info", ":srv 355 anna :ladder ranked games\r\n", "--->ranked games (ladder channel)\n"},
         ShownCase{"channel info of a normal channel", ":srv 355 anna : just chat\r\n", "--->just chat (normal channel)\n"},
-        ShownCase{"user info", ":srv 354 anna srv bob host.example * :Bob Builder\r\n", "\nhost.example from bob:\n"},
+        ShownCase{"user info", ":srv 354 anna #lobby bob host.example Bob H :Bob Builder\r\n", "\nBob from bob:\n"},
         ShownCase{"separator", ":srv 357 anna :x\r\n", std::string(71, '-') + "\n"},
         ShownCase{"message of the day", ":srv 372 anna :- welcome aboard\r\n", "welcome aboard\n"},
         ShownCase{"empty message of the day line", ":srv 372 anna\r\n", "\n"},
-        ShownCase{"server notice", ":srv 377 anna :maintenance at noon\r\n", "maintenance at noon", true},
+        ShownCase{"server notice", ":srv 377 anna :- maintenance at noon\r\n", "maintenance at noon", true},
         ShownCase{"unknown numeric", ":srv 999 anna :something new\r\n", "anna :something new\n"},
         ShownCase{"too few words for an away", ":srv 301 anna\r\n", ""}),
     [](const auto& info) {
@@ -89,7 +90,7 @@ TEST_P(JoinRefusalTest, ShowsItsBoxAndLeavesNoChannel)
     EXPECT_EQ(ui.boxes[0].caption, "Error");
     EXPECT_FALSE(context->channel().inChannel());
     EXPECT_FALSE(loop.timerActive(kAdvertTimer));
-    EXPECT_NE(displayText().find("The join to channel #crowd failed."), std::string::npos);
+    EXPECT_NE(displayText().find("The join to channel crowd failed."), std::string::npos) << displayText();
     EXPECT_EQ(sentByClient(), "") << "a refused join is not left with PART";
 }
 
@@ -132,7 +133,7 @@ TEST_P(HostLeftTest, GameChannelWithoutItsHostIsLeft)
     serverSays(":" + GetParam().leaving + "!h PART #duel\r\n");
     EXPECT_EQ(context->game().inGameChannel(), !GetParam().leaves);
     if (GetParam().leaves) {
-        EXPECT_EQ(sentByClient(), "PART\r\n");
+        EXPECT_EQ(sentByClient(), "PART #duel\r\n");
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].caption, "Host left channel");
         EXPECT_EQ(ui.boxes[0].text,

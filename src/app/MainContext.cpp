@@ -32,7 +32,7 @@ MainContext::MainContext(AppServices services)
       messages_(services_.ui, hold_, output_, [this] { return game_.inGameChannel(); }),
       parts_{services_, services_.loop, services_.ui, router_,  hold_,    errors_,   messages_,  chrome_,     sounds_,
              output_,   display_,       topic_,       users_,   channels_, view_,    products_, knownGames_},
-      game_(parts_, services_.lobby),
+      game_(parts_, session_),
       channel_(parts_, session_, game_),
       session_(parts_, channel_, game_, help_.opener()),
       view_(output_, channel_, users_, services_.ui, errors_),
@@ -40,7 +40,8 @@ MainContext::MainContext(AppServices services)
       dispatcher_(parts_, session_, session_.receiveBuffer(), parser_),
       versions_(parts_, session_, channel_, game_, gameLink_),
       channelMenu_(parts_, channel_, session_, game_, versions_.check()),
-      menu_(parts_, session_, channel_, game_, channelMenu_, help_),
+      hosting_(parts_, game_, channel_, session_, versions_.check()),
+      menu_(parts_, session_, channel_, game_, channelMenu_, help_, gameLink_),
       idle_(parts_, session_, channel_)
 {
     products_.loadInstalledProducts();

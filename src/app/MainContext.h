@@ -12,6 +12,7 @@
 #include "app/frontend/MessageOperations.h"
 #include "app/frontend/WindowChrome.h"
 #include "app/game/GameChannel.h"
+#include "app/game/Hosting.h"
 #include "app/menu/HelpCommands.h"
 #include "app/menu/MainMenu.h"
 #include "app/menu/MenuCommands.h"
@@ -79,6 +80,7 @@ public:
     const ChannelState& channel() const { return channel_; }
     ChannelMenu& channelMenu() { return channelMenu_; }
     GameChannel& game() { return game_; }
+    LobbyController& lobby() { return game_.lobby(); }
     const GameChannel& game() const { return game_; }
     IdlePass& idle() { return idle_; }
     VersionCheck& versionCheck() { return versions_.check(); }
@@ -139,6 +141,7 @@ private:
     ServerEventDispatcher dispatcher_;
     VersionChecks versions_;
     ChannelMenu channelMenu_;
+    Hosting hosting_;
     MenuCommands menu_;
     IdlePass idle_;
     bool refused_ = false;

@@ -46,6 +46,11 @@ std::optional<MenuCommandState> menuCommandState(int commandId, const MenuState&
         return enabledIf(channelCommand && s.channelOperator);
     case 235:
         return MenuCommandState{s.connected && s.inChannel, s.logging, {}};
+    case 231:
+    case 232:
+    case 233:
+        return enabledIf(s.connected && !s.inGameChannel && !s.rejoining && s.clientConfirmed && s.anyGameInstalled &&
+                         s.linkRegistered && !s.joining && s.hostableGame[commandId - 231]);
     case 24310:
         return enabledIf(!s.connecting);
     default:

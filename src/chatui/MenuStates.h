@@ -19,6 +19,13 @@ struct MenuState {
     bool logging = false;
     bool soundsOn = true;
     bool sixteenBitSounds = true;
+    // Hosting a game channel also needs these.
+    bool inGameChannel = false;
+    bool clientConfirmed = false;  // the client's own version check passed
+    bool anyGameInstalled = false;
+    bool linkRegistered = false;   // the game link's service was registered at start-up
+    // The game whose lobby can be hosted (its host command is the only one enabled).
+    bool hostableGame[3] = {};     // Ironvale, Duskfall, Larkspur
 };
 
 struct MenuCommandState {

@@ -6,6 +6,7 @@
 #include "app/menu/AboutBox.h"
 #include "app/menu/RegisterNowText.h"
 #include "chatui/AddressDialog.h"
+#include "chatui/CreateGameDialog.h"
 #include "settings/ConnectionInfoDialog.h"
 #include "settings/PreferencesDialog.h"
 
@@ -199,6 +200,42 @@ bool CliDialogs::runRegisterNowDialog()
         if (field == "run")
             return true;
         out_.line("dialog " + caption + ": answer run or continue");
+    }
+}
+
+}  // namespace tavlo
+
+namespace tavlo {
+
+void CliDialogs::showCreateGame(const CreateGameDialog& dialog)
+{
+    out_.line("dialog " + dialog.title() + ": name " + dialog.channelName() + ", description " + dialog.description() +
+              ", min " + dialog.minText() + ", max " + dialog.maxText());
+}
+
+bool CliDialogs::runCreateGameDialog(CreateGameDialog& dialog)
+{
+    showCreateGame(dialog);
+    out_.line("fields: name TEXT, description TEXT, min N, max N, ok, cancel");
+    for (;;) {
+        std::string field, value;
+        if (!nextField(dialog.title(), field, value) || field == "cancel")
+            return false;
+        if (field == "ok") {
+            if (dialog.ok())
+                return true;
+        } else if (field == "name") {
+            dialog.setChannelName(value);
+        } else if (field == "description") {
+            dialog.setDescription(value);
+        } else if (field == "min") {
+            dialog.setMinText(value);
+        } else if (field == "max") {
+            dialog.setMaxText(value);
+        } else {
+            out_.line("dialog " + dialog.title() + ": no field " + field);
+        }
+        showCreateGame(dialog);
     }
 }
 

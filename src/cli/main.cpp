@@ -1,5 +1,4 @@
 #include "app/frontend/AppServices.h"
-#include "app/frontend/LobbyPanels.h"
 #include "app/MainContext.h"
 #include "app/Startup.h"
 #include "cli/CliAnswers.h"
@@ -82,10 +81,9 @@ int main(int argc, char** argv)
     if (!started.proceed)
         return started.exitCode;
 
-    NullLobbyPanels lobby;
     CliUpdateInstaller installer(out);
     CliHelp help(out);
-    MainContext context(AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help});
+    MainContext context(AppServices{loop, ui, configuration, preferences, dialogs, installer, help});
     // A refused second copy ends before it shows anything more, and keeps nothing of its run.
     if (context.refusedAsSecondCopy())
         return -1;

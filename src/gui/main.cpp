@@ -1,5 +1,4 @@
 #include "app/frontend/AppServices.h"
-#include "app/frontend/LobbyPanels.h"
 #include "app/MainContext.h"
 #include "app/Startup.h"
 #include "gui/QtUi.h"
@@ -69,9 +68,8 @@ int main(int argc, char** argv)
     if (!started.proceed)
         return started.exitCode;
 
-    NullLobbyPanels lobby;
     RefusingUpdateInstaller installer(ui);
-    MainContext context(AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help});
+    MainContext context(AppServices{loop, ui, configuration, preferences, dialogs, installer, help});
     // A refused second copy ends before its window shows, and keeps nothing of its run.
     if (context.refusedAsSecondCopy())
         return -1;

@@ -43,7 +43,7 @@ public:
 
     // The join flow's verbs.
     void setRejoin(RejoinHandler handler) { rejoin_ = std::move(handler); }
-    void entered(const std::string& channel);
+    void entered(const std::string& channel) override;
     void setJoinPending(bool pending) { joinPending_ = pending; }
     void saveChannel(const std::string& channel) { savedChannel_ = channel; }
 

@@ -13,6 +13,8 @@ public:
     virtual void setOperator(bool isOperator) = 0;
     // The window title names the current channel.
     virtual void refreshTitle() = 0;
+    // The user is now in `channel` (its join or creation went out).
+    virtual void entered(const std::string& channel) = 0;
     // Sends PART (or, after a kick, shows the kick text instead) and resets the channel state.
     virtual void leaveChannel() = 0;
     // The server refused the join, or a check before it failed: the same reset, without PART.

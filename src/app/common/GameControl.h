@@ -28,8 +28,10 @@ public:
     virtual void versionRefused() = 0;
     // The game creation that waited for a version check is given up.
     virtual void dropPendingCreate() = 0;
-    // A version check for hosting passed: the game channel of the current product is created.
-    virtual void hostGame() = 0;
+    // The Chat menu's host command of `product`.
+    virtual void hostGame(int product) = 0;
+    // A version check for hosting passed: hosting the current product goes on.
+    virtual void resumeHosting() = 0;
     // The session ended: the lobby closes, the playing state and the channel search end.
     virtual void sessionEnded() = 0;
 };

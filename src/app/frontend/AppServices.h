@@ -6,7 +6,6 @@ class Configuration;
 class DialogRunner;
 class EventLoop;
 class HelpEngine;
-class LobbyPanels;
 struct PreferencesRecord;
 class Ui;
 class UpdateInstaller;
@@ -19,7 +18,6 @@ struct AppServices {
     const Configuration& configuration;
     PreferencesRecord& preferences;
     DialogRunner& dialogs;
-    LobbyPanels& lobby;
     UpdateInstaller& installer;
     HelpEngine& help;
 };

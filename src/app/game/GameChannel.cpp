@@ -2,16 +2,20 @@
 
 #include "app/common/AppMessages.h"
 #include "app/common/ClientParts.h"
-#include "app/frontend/LobbyPanels.h"
+#include "app/frontend/AppServices.h"
+#include "app/frontend/DialogRunner.h"
 #include "platform/EventLoop.h"
 
 namespace tavlo {
 
-GameChannel::GameChannel(ClientParts& parts, LobbyPanels& lobby) : parts_(parts), lobby_(lobby) {}
+GameChannel::GameChannel(ClientParts& parts, SessionControl& session)
+    : parts_(parts), lobby_(parts, session, preferences_)
+{
+}
 
 bool GameChannel::searchingChannel() const { return parts_.loop.timerActive(kChannelSearchTimer); }
 
-int GameChannel::askJoinPlayers(int product) { return lobby_.askJoinPlayers(product); }
+int GameChannel::askJoinPlayers(int product) { return parts_.services.dialogs.askJoinPlayers(product); }
 
 void GameChannel::refreshOwnEntry()
 {
@@ -19,23 +23,32 @@ void GameChannel::refreshOwnEntry()
         lobby_.refreshOwnEntry();
 }
 
-void GameChannel::openJoinerPanel(int product, const std::string& nickname, int tournament)
+void GameChannel::openJoinerPanel(int product)
 {
     inGameChannel_ = true;
-    lobby_.openJoinerPanel(product, nickname, tournament);
+    lobby_.openJoinerPanel(product);
+}
+
+void GameChannel::gameStarting()
+{
+    lobby_.gameStarting();
 }
 
 void GameChannel::channelLeft()
 {
     if (!inGameChannel_)
         return;
-    lobby_.closeLobby();
+    lobby_.close();
     inGameChannel_ = false;
 }
 
 void GameChannel::versionRefused() { inGameChannel_ = false; }
 
-void GameChannel::hostGame() { lobby_.hostGame(currentProduct_); }
+void GameChannel::hostGame(int product)
+{
+    if (host_)
+        host_(product);
+}
 
 void GameChannel::sessionEnded()
 {

@@ -7,7 +7,8 @@
 #include "app/common/LinesHold.h"
 #include "app/common/SessionControl.h"
 #include "app/common/StatusIds.h"
-#include "app/frontend/LobbyPanels.h"
+#include "app/frontend/AppServices.h"
+#include "app/frontend/DialogRunner.h"
 #include "app/frontend/MessageOperations.h"
 #include "app/frontend/WindowChrome.h"
 #include "app/game/GameChannel.h"
@@ -74,7 +75,7 @@ struct GameEvents {
         bool ran = false;
         {
             const LinesHold::Scope held(parts.hold);
-            ran = game.lobby().runSitePlayers(join.sitePlayers, names, texts);
+            ran = parts.services.dialogs.runSitePlayers(join.sitePlayers, names, texts);
         }
         if (!ran)
             return;
@@ -111,7 +112,7 @@ struct GameEvents {
             channel.dropPendingJoin();
             if (!game.inGameChannel()) {
                 channel.setOperator(false);
-                game.openJoinerPanel(product, session.nickname(), join.tournament);
+                game.openJoinerPanel(product);
                 if (parts.chrome.progress()) {
                     parts.chrome.advanceProgress(1);
                     parts.chrome.closeProgress();
@@ -166,8 +167,8 @@ void routeGameEvents(EventRoutes& routes, ClientParts& parts, GameChannel& game,
             game.lobby().applyReceivedOptions(text);
         return EventOutcome::Done;
     });
-    routes.route(ServerEvent::gameStart, 0, [&game](std::string& text) {
-        game.lobby().gameStarting(text);
+    routes.route(ServerEvent::gameStart, 0, [&game](std::string&) {
+        game.gameStarting();
         return EventOutcome::Done;
     });
     routes.route(ServerEvent::channelCheckReply, 0, [events](std::string&) {

@@ -5,6 +5,7 @@
 #include "app/common/ChannelControl.h"
 #include "app/common/ClientParts.h"
 #include "app/common/GameControl.h"
+#include "app/common/GameLink.h"
 #include "app/common/SessionControl.h"
 #include "app/frontend/AppServices.h"
 #include "app/frontend/DialogRunner.h"
@@ -22,6 +23,10 @@
 #include "settings/DisplayFont.h"
 #include "settings/PreferencesDialog.h"
 #include "settings/PreferencesRecord.h"
+#include "update/InstalledProducts.h"
+#include "update/ProductRecord.h"
+
+#include <algorithm>
 
 namespace tavlo {
 namespace {
@@ -31,8 +36,8 @@ bool alwaysEnabled(int commandId) { return commandId == CommandId::About || help
 }  // namespace
 
 MenuCommands::MenuCommands(ClientParts& parts, SessionControl& session, ChannelControl& channel, GameControl& game,
-                           ChannelCommands& commands, HelpCommands& help)
-    : parts_(parts), session_(session), channel_(channel), game_(game), commands_(commands), help_(help)
+                           ChannelCommands& commands, HelpCommands& help, const GameLink& link)
+    : parts_(parts), session_(session), channel_(channel), game_(game), commands_(commands), help_(help), link_(link)
 {
 }
 
@@ -52,6 +57,14 @@ MenuState MenuCommands::menuState() const
     menu.logging = commands_.logging();
     menu.soundsOn = preferences.sounds;
     menu.sixteenBitSounds = preferences.soundDepth != 0;
+    menu.inGameChannel = game_.inGameChannel();
+    const ProductRecord* client = parts_.products.find(ProductSku::Tavlo);
+    menu.clientConfirmed = client && client->versionConfirmed;
+    menu.anyGameInstalled = std::any_of(parts_.products.records().begin(), parts_.products.records().end(),
+                                        [](const ProductRecord& record) { return isGameSku(record.sku); });
+    menu.linkRegistered = link_.registered();
+    // Only Ironvale's lobby is built so far; the other games' host commands wait for theirs.
+    menu.hostableGame[0] = true;
     return menu;
 }
 
@@ -61,7 +74,7 @@ MenuItemState MenuCommands::state(int commandId) const
     item.text = menuItemText(commandId);
     const auto decided = menuCommandState(commandId, menuState());
     if (!decided) {
-        // Hosting a game is not offered yet: its commands stay disabled.
+        // Help and the about box are always there.
         item.enabled = alwaysEnabled(commandId);
         return item;
     }
@@ -125,6 +138,15 @@ void MenuCommands::run(int commandId)
         break;
     case CommandId::LogMessages:
         commands_.toggleLogging();
+        break;
+    case CommandId::HostIronvale:
+        game_.hostGame(ProductSku::Ironvale);
+        break;
+    case CommandId::HostDuskfall:
+        game_.hostGame(ProductSku::Duskfall);
+        break;
+    case CommandId::HostLarkspur:
+        game_.hostGame(ProductSku::Larkspur);
         break;
     case CommandId::HelpContents:
     case CommandId::HelpOnHelp:

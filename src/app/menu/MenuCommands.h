@@ -8,6 +8,7 @@ class ChannelCommands;
 class ChannelControl;
 struct ClientParts;
 class GameControl;
+class GameLink;
 class HelpCommands;
 struct MenuState;
 class SessionControl;
@@ -24,7 +25,7 @@ struct MenuItemState {
 class MenuCommands {
 public:
     MenuCommands(ClientParts& parts, SessionControl& session, ChannelControl& channel, GameControl& game,
-                 ChannelCommands& commands, HelpCommands& help);
+                 ChannelCommands& commands, HelpCommands& help, const GameLink& link);
 
     MenuItemState state(int commandId) const;
     // A command that is disabled now, or unknown, does nothing.
@@ -49,6 +50,7 @@ private:
     GameControl& game_;
     ChannelCommands& commands_;
     HelpCommands& help_;
+    const GameLink& link_;
 };
 
 }  // namespace tavlo

@@ -53,7 +53,7 @@ void VersionChecks::versionReply(const std::string& text)
     if (!channel_.inChannel() && channel_.joinPending() && !game_.createPending())
         channel_.rejoinSavedChannel();
     else if (game_.createPending())
-        game_.hostGame();
+        game_.resumeHosting();
 }
 
 bool VersionChecks::sendVersionCheck(std::int32_t sku, std::uint32_t version)

@@ -40,4 +40,6 @@ bool QtDialogRunner::runRegisterNowDialog()
     return view.run() == DialogAnswer::Yes;
 }
 
+bool QtDialogRunner::runCreateGameDialog(CreateGameDialog&) { return false; }
+
 }  // namespace tavlo

@@ -48,7 +48,7 @@ void MainWindowTest::SetUp()
     configuration.server.port = static_cast<std::uint16_t>(localPort(listener));
     ASSERT_TRUE(storeClientProduct(path("tavlo")));
     context = std::make_unique<MainContext>(
-        AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help});
+        AppServices{loop, ui, configuration, preferences, dialogs, installer, help});
     context->session().identity().nickname = "anna";
     context->session().identity().password = encodePassword("secret");
     context->session().identity().port = configuration.server.port;

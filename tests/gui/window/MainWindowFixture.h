@@ -2,7 +2,6 @@
 
 #include "app/frontend/DialogRunner.h"
 #include "app/menu/HelpCommands.h"
-#include "app/frontend/LobbyPanels.h"
 #include "app/MainContext.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/RefusingUpdateInstaller.h"
@@ -30,6 +29,9 @@ public:
     bool runAddressDialog(AddressDialog& dialog) override;
     void runAboutBox(const AboutBox&) override {}
     bool runRegisterNowDialog() override { return false; }
+    bool runCreateGameDialog(CreateGameDialog&) override { return false; }
+    int askJoinPlayers(int) override { return 1; }
+    bool runSitePlayers(int, std::vector<std::string>&, std::vector<std::string>&) override { return false; }
 };
 
 class NoHelp : public HelpEngine {
@@ -77,7 +79,6 @@ protected:
     Configuration configuration;
     PreferencesRecord preferences;
     ClosingDialogs dialogs;
-    NullLobbyPanels lobby;
     NoHelp help;
     RefusingUpdateInstaller installer{ui};
     std::unique_ptr<MainContext> context;

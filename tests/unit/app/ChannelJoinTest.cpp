@@ -158,12 +158,12 @@ TEST_P(GameJoinTest, GameChannelsNeedTheirGameAndAVersionCheck)
         installGame(sku, confirmed);
     // A join of an unknown game type lists the channel with that type.
     context->channels().userJoined("#match", c.channelType, c.channelFlags);
-    lobby.players = 3;
+    dialogs.players = 3;
     ui.textAnswers = {"match"};
     command(CommandId::JoinChannel);
     EXPECT_EQ(sentByClient(), c.sent);
     EXPECT_EQ(ui.boxTexts(), ScriptedUi::errorOrNothing(c.box));
-    EXPECT_EQ(lobby.askedFor, c.askedFor);
+    EXPECT_EQ(dialogs.askedFor, c.askedFor);
     const bool joined = c.sent.starts_with("JOINGAME");
     EXPECT_EQ(context->channel().inChannel(), joined);
     EXPECT_EQ(context->channel().joinPending(), c.sent.starts_with("verchk"));
@@ -193,7 +193,7 @@ TEST_F(ChannelJoinTest, CancelledPlayerPromptJoinsNothing)
     connectAndLogIn();
     installGame(1001, true);
     context->channels().addGameChannel("#board", 2, 1001, 0);
-    lobby.players = 0;
+    dialogs.players = 0;
     ui.textAnswers = {"board"};
     command(CommandId::JoinChannel);
     EXPECT_EQ(sentByClient(), "");

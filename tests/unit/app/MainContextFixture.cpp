@@ -43,6 +43,12 @@ void ScriptedDialogs::runAboutBox(const AboutBox& box)
     heldDuringAbout.push_back(dispatchHeld && dispatchHeld());
 }
 
+bool ScriptedDialogs::runCreateGameDialog(CreateGameDialog& dialog)
+{
+    ++createGameRuns;
+    return createGame && createGame(dialog);
+}
+
 bool ScriptedDialogs::runRegisterNowDialog()
 {
     ++registerNowRuns;
@@ -71,7 +77,7 @@ void MainContextTest::makeContext()
 {
     context.reset();
     ASSERT_TRUE(startUp(ui, {}, preferences).proceed);
-    context = std::make_unique<MainContext>(AppServices{loop, ui, configuration, preferences, dialogs, lobby, installer, help});
+    context = std::make_unique<MainContext>(AppServices{loop, ui, configuration, preferences, dialogs, installer, help});
     dialogs.dispatchHeld = [this] { return context->linesHold().held(); };
     Session& session = context->session();
     session.setLineSink(&sink);

@@ -3,7 +3,6 @@
 #include "app/menu/AboutBox.h"
 #include "app/frontend/DialogRunner.h"
 #include "app/menu/HelpCommands.h"
-#include "app/frontend/LobbyPanels.h"
 #include "net/ServerConnection.h"
 #include "app/MainContext.h"
 #include "platform/ManualLoop.h"
@@ -29,6 +28,14 @@ public:
     bool runAddressDialog(AddressDialog& dialog) override;
     void runAboutBox(const AboutBox& box) override;
     bool runRegisterNowDialog() override;
+    bool runCreateGameDialog(CreateGameDialog& dialog) override;
+    // The board game's join prompt answers `players`.
+    int askJoinPlayers(int product) override
+    {
+        askedFor = product;
+        return players;
+    }
+    bool runSitePlayers(int, std::vector<std::string>&, std::vector<std::string>&) override { return false; }
 
     // The nickname dialog is cancelled; `runs` counts it.
     int runs = 0;
@@ -45,6 +52,11 @@ public:
     // loading.
     std::deque<bool> registerNowAnswers;
     int registerNowRuns = 0;
+    int players = 1;
+    int askedFor = 0;
+    // What the user does in the creation dialog (true: OK closed it); unset: Cancel at once.
+    std::function<bool(CreateGameDialog&)> createGame;
+    int createGameRuns = 0;
 };
 
 // Also records the titles of the text prompts.
@@ -78,22 +90,6 @@ public:
     bool available = true;
     std::vector<Opened> opened;
     std::vector<std::string> quits;
-};
-
-// The board game's join prompt answers `players`; counts the lobbies opened and closed.
-class ScriptedLobby : public NullLobbyPanels {
-public:
-    void openJoinerPanel(int, const std::string&, int) override { ++opened; }
-    void closeLobby() override { ++closed; }
-    int opened = 0;
-    int closed = 0;
-    int askJoinPlayers(int product) override
-    {
-        askedFor = product;
-        return players;
-    }
-    int players = 1;
-    int askedFor = 0;
 };
 
 class NoInstaller : public UpdateInstaller {
@@ -158,7 +154,6 @@ protected:
     Configuration configuration;
     PreferencesRecord preferences;
     ScriptedDialogs dialogs;
-    ScriptedLobby lobby;
     ScriptedHelp help;
     NoInstaller installer;
     RecordingSink sink;

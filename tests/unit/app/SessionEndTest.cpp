@@ -94,7 +94,6 @@ protected:
 TEST_P(SessionEndTest, EveryEndLeavesTheWholeDisconnectedState)
 {
     enterEverything();
-    const int closedBefore = lobby.closed;
     end(GetParam().way);
 
     const Session& session = context->session();
@@ -106,7 +105,7 @@ TEST_P(SessionEndTest, EveryEndLeavesTheWholeDisconnectedState)
     EXPECT_FALSE(context->channel().iAmOperator());
     EXPECT_FALSE(context->game().inGameChannel());
     EXPECT_FALSE(context->game().playing());
-    EXPECT_EQ(lobby.closed, closedBefore + 1);
+    EXPECT_FALSE(context->lobby().open());
     for (int timer : {kListRefreshTimer, kAdvertTimer, kChannelSearchTimer})
         EXPECT_FALSE(loop.timerActive(timer)) << "timer " << timer;
     EXPECT_EQ(context->topicPane().lineCount(), 0u);

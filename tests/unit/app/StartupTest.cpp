@@ -154,10 +154,9 @@ TEST_F(GameLinkTest, SecondCopyOnTheSameRuntimeFolderShowsTheMessageAndQuits)
     ScriptedUi secondUi;
     PreferencesRecord secondPreferences;
     ScriptedDialogs secondDialogs;
-    NullLobbyPanels secondLobby;
     secondUi.whileBoxShown = [&] { secondLoop.runUntilIdle(); };
     MainContext second(
-        AppServices{secondLoop, secondUi, configuration, secondPreferences, secondDialogs, secondLobby, installer, help});
+        AppServices{secondLoop, secondUi, configuration, secondPreferences, secondDialogs, installer, help});
     EXPECT_FALSE(second.gameLink().registered());
     EXPECT_TRUE(second.refusedAsSecondCopy());
     ASSERT_EQ(secondUi.boxes.size(), 1u);
@@ -173,7 +172,7 @@ TEST_F(GameLinkTest, NameOfAFinishedCopyIsFreeAgain)
     context.reset();
     ManualLoop nextLoop;
     ScriptedUi nextUi;
-    MainContext next(AppServices{nextLoop, nextUi, configuration, preferences, dialogs, lobby, installer, help});
+    MainContext next(AppServices{nextLoop, nextUi, configuration, preferences, dialogs, installer, help});
     EXPECT_TRUE(next.gameLink().registered());
     EXPECT_FALSE(next.refusedAsSecondCopy());
 }

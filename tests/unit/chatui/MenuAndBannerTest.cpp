@@ -57,6 +57,40 @@ TEST(MenuStates, CommandsFollowTheConnectionAndChannelState)
     EXPECT_FALSE(menuCommandState(2201, offline));
 }
 
+TEST(MenuStates, HostingNeedsEveryOneOfItsConditions)
+{
+    MenuState ready;
+    ready.connected = true;
+    ready.clientConfirmed = true;
+    ready.anyGameInstalled = true;
+    ready.linkRegistered = true;
+    ready.hostableGame[0] = true;
+    ASSERT_TRUE(menuCommandState(231, ready)->enabled);
+    EXPECT_FALSE(menuCommandState(232, ready)->enabled) << "a game without a lobby yet";
+
+    const struct {
+        const char* name;
+        void (*change)(MenuState&);
+    } missing[] = {
+        {"not connected", [](MenuState& s) { s.connected = false; }},
+        {"in a game channel", [](MenuState& s) { s.inGameChannel = true; }},
+        {"rejoining after a game", [](MenuState& s) { s.rejoining = true; }},
+        {"client version not checked", [](MenuState& s) { s.clientConfirmed = false; }},
+        {"no game installed", [](MenuState& s) { s.anyGameInstalled = false; }},
+        {"no game link", [](MenuState& s) { s.linkRegistered = false; }},
+        {"joining", [](MenuState& s) { s.joining = true; }},
+    };
+    for (const auto& c : missing) {
+        MenuState state = ready;
+        c.change(state);
+        EXPECT_FALSE(menuCommandState(231, state)->enabled) << c.name;
+    }
+    // Being in a chat channel does not stop hosting: the channel is left for the game's.
+    MenuState chatting = ready;
+    chatting.inChannel = true;
+    EXPECT_TRUE(menuCommandState(231, chatting)->enabled);
+}
+
 TEST(MenuStates, TextsAndCheckMarkFollowTheSettings)
 {
     MenuState state = inChannel();

@@ -1,0 +1,83 @@
+#include "app/game/Hosting.h"
+
+#include "app/common/ChannelControl.h"
+#include "app/common/ClientParts.h"
+#include "app/common/SessionControl.h"
+#include "app/frontend/AppServices.h"
+#include "app/frontend/DialogRunner.h"
+#include "app/frontend/MessageOperations.h"
+#include "app/game/GameChannel.h"
+#include "chatui/ChannelView.h"
+#include "chatui/CreateGameDialog.h"
+#include "net/ErrorReporter.h"
+#include "net/ServerConnection.h"
+#include "update/InstalledProducts.h"
+#include "update/KnownGames.h"
+#include "update/VersionCheck.h"
+
+namespace tavlo {
+
+Hosting::Hosting(ClientParts& parts, GameChannel& game, ChannelControl& channel, SessionControl& session,
+                 VersionCheck& versions)
+    : parts_(parts), game_(game), channel_(channel), session_(session), versions_(versions)
+{
+    game_.setHostHandler([this](int gameType) { hostGame(gameType); });
+}
+
+void Hosting::hostGame(int gameType)
+{
+    parts_.view.resume();
+    game_.saveGame({});
+    game_.setCurrentProduct(gameType);
+    ProductRecord* installed = parts_.products.find(gameType);
+    const ProductRecord* known = parts_.knownGames.find(gameType);
+    if (!installed || !known)
+        return;
+    // The user counts as in a game channel from here on, also while the version is checked.
+    game_.markInGameChannel(true);
+    if (!installed->versionConfirmed) {
+        game_.setCreatePending(versions_.requestCheck(*installed));
+        if (!game_.createPending())
+            game_.markInGameChannel(false);
+        return;
+    }
+    game_.setCreatePending(false);
+    installed->versionConfirmed = false;
+    CreateGameDialog dialog(gameType, known->displayName, session_.nickname(), known->minPlayers, known->maxPlayers,
+                            [this](int textId) { parts_.messages.showMessage(textId, StringId::ErrorCaption); });
+    if (!dialog.valid()) {
+        parts_.messages.stringResourcesMissing();
+        game_.markInGameChannel(false);
+        return;
+    }
+    if (!parts_.messages.runHeld([&] { return parts_.services.dialogs.runCreateGameDialog(dialog) ? 1 : 0; })) {
+        game_.markInGameChannel(false);
+        return;
+    }
+    channel_.setOperator(true);
+    if (!createGameChannel(dialog.request())) {
+        game_.markInGameChannel(false);
+        return;
+    }
+    game_.saveGame(dialog.request());
+    game_.lobby().openHostPanel(gameType);
+}
+
+bool Hosting::createGameChannel(const GameChannelRequest& request)
+{
+    if (channel_.inChannel())
+        channel_.leaveChannel();
+    ServerConnection* connection = session_.connection();
+    if (!connection)
+        return false;
+    const std::string name = request.channelName.starts_with('#') ? request.channelName : "#" + request.channelName;
+    if (!connection->createGame(name.c_str(), request.minPlayers, request.maxPlayers, request.gameType,
+                                request.sitePlayers, request.tournament, request.description.c_str()))
+        return false;
+    connection->setChannel(name);
+    connection->setTopic(request.description);
+    channel_.entered(name);
+    return true;
+}
+
+}  // namespace tavlo

@@ -29,9 +29,12 @@ public:
     bool isOperator(std::string_view nickname) const override { return nickname == "ann"; }
     void setUserBitmap(std::string_view, int) override {}
     void setUserColour(std::string_view, std::uint32_t) override {}
+    void setUserShortText(std::string_view, const std::string&) override {}
+    void disableChatControls() override {}
     int box(const std::string&, const std::string&, tavlo::MessageIcon, tavlo::MessageButtons) override { return 1; }
     void stringResourcesMissing() override {}
     std::string gameFolder() const override { return {}; }
+    bool findProductKey(std::int32_t, std::string&) const override { return false; }
 
     int users = 3;
 

@@ -85,7 +85,7 @@ bool IronvaleJoinPanel::pressColour(int index)
 bool IronvaleJoinPanel::selectColour(int index)
 {
     if (index == hostColour_) {
-        showLobbyError(host_, IronvaleText::HostsColour);
+        showLobbyError(host_, LobbyText::HostsColour);
         return false;
     }
     player_.chooseColour(index);

@@ -54,4 +54,13 @@ bool ValueBox::accept()
     return true;
 }
 
+bool isValueText(std::string_view text, std::size_t maxLength, SliderRange range)
+{
+    if (text.empty() || text.size() > maxLength)
+        return false;
+    ValueBox box(maxLength, range, range.minimum);
+    box.type(text);
+    return box.accept();
+}
+
 }  // namespace tavlo

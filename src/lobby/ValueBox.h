@@ -42,4 +42,8 @@ private:
     std::string acceptedText_;
 };
 
+// Whether a received text is one that a host's box of `maxLength` characters accepts within
+// `range`: digits only, none missing.
+bool isValueText(std::string_view text, std::size_t maxLength, SliderRange range);
+
 }  // namespace tavlo

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(None, ScenarioFileNameTest, ::testing::Values(
     // These would end the quoted SCEN or mislead the readers of the option string.
     NameCase{"quote", "[Basic]\nName=Mike's Map\n", ""},
     NameCase{"equals", "[Basic]\nName=a=b\n", ""},
-    NameCase{"colon", "[Basic]\nName=Part 2: Return\n", ""},
+    NameCase{"colon", "[Basic]\nName=Act 2: Return\n", ""},
     NameCase{"binary", bytes("\x7f" "ELF\x02\x01\x01\0\0\0[Bas\xff\xfe]\n\0Name=\x01\x02"), ""}));
 
 TEST(DuskfallScenarios, BuiltInTitlesTravelAndDifferFromEachOther)

@@ -74,6 +74,8 @@ void CliPrinter::progressChanged()
 
 void CliPrinter::bannerChanged(int bitmapId) { out_.line("banner: " + std::to_string(bitmapId)); }
 
+void CliPrinter::chatControlsChanged(bool enabled) { out_.line(std::string("chat controls: ") + (enabled ? "on" : "off")); }
+
 void CliPrinter::linesAppended(std::size_t count)
 {
     const MessageDisplay& display = context_.display();

@@ -39,6 +39,7 @@ public:
     void waitCursorChanged(bool) override {}
     void progressChanged() override;
     void bannerChanged(int bitmapId) override;
+    void chatControlsChanged(bool enabled) override;
 
     // MessageDisplayListener.
     void linesAppended(std::size_t count) override;

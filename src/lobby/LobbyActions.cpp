@@ -24,6 +24,12 @@ void sendSingleOption(LobbyHost& host, std::string_view code, std::int32_t value
         host.sendOptions(singleOption(code, value));
 }
 
+void sendSingleText(LobbyHost& host, std::string_view code, std::string_view text)
+{
+    if (host.userCount() > 1)
+        host.sendOptions(singleQuotedOption(code, text));
+}
+
 void showLobbyError(LobbyHost& host, int textId) { showError(host, stringOrStandIn(textId)); }
 
 void showRangeError(LobbyHost& host, int minimum, int maximum)

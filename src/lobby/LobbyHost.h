@@ -9,7 +9,7 @@
 namespace tavlo {
 
 // What a lobby panel asks of the window that shows it: the `gameopt` and start commands, the
-// channel's user list, boxes and the game's folder. The panels never write protocol text.
+// channel's user list, the chat controls, boxes, the game's folder and its product record. The panels never write protocol text.
 class LobbyHost {
 public:
     virtual ~LobbyHost() = default;
@@ -26,6 +26,11 @@ public:
     virtual void setUserBitmap(std::string_view nickname, int bitmapId) = 0;
     // Colour as 0x00BBGGRR.
     virtual void setUserColour(std::string_view nickname, std::uint32_t colour) = 0;
+    // The short tag shown with the entry ("" for none).
+    virtual void setUserShortText(std::string_view nickname, const std::string& text) = 0;
+
+    // The main window's tool bar, typing area and lists stop taking input, as when a game starts.
+    virtual void disableChatControls() = 0;
 
     // A box shown the way every box is shown while a lobby is open: server lines wait until it
     // closes. Returns the answer.
@@ -36,6 +41,9 @@ public:
 
     // The folder of the channel's game program; "" when the game is not installed.
     virtual std::string gameFolder() const = 0;
+    // The registry key of the installed product `sku` (below the machine-wide root); false when
+    // the product is not installed.
+    virtual bool findProductKey(std::int32_t sku, std::string& registryKey) const = 0;
 };
 
 }  // namespace tavlo

@@ -10,6 +10,13 @@ constexpr char kQuote = '\'';
 
 int printable(std::size_t length) { return length > INT_MAX ? INT_MAX : static_cast<int>(length); }
 
+// A single message formatted into an item buffer, "" when it did not fit.
+std::string fitted(const char* item, int length)
+{
+    return length > 0 && static_cast<std::size_t>(length) < kOptionItemSize ? std::string(item, length)
+                                                                            : std::string();
+}
+
 }  // namespace
 
 bool keyMatches(std::string_view key, std::string_view code)
@@ -162,8 +169,14 @@ void OptionWriter::addQuoted(std::string_view code, std::string_view text)
 std::string singleOption(std::string_view code, std::int32_t value)
 {
     char item[kOptionItemSize];
-    const int length = std::snprintf(item, sizeof item, "%.*s=%d", printable(code.size()), code.data(), value);
-    return length > 0 && static_cast<std::size_t>(length) < sizeof item ? std::string(item, length) : std::string();
+    return fitted(item, std::snprintf(item, sizeof item, "%.*s=%d", printable(code.size()), code.data(), value));
+}
+
+std::string singleQuotedOption(std::string_view code, std::string_view text)
+{
+    char item[kOptionItemSize];
+    return fitted(item, std::snprintf(item, sizeof item, "%.*s='%.*s'", printable(code.size()), code.data(),
+                                      printable(text.size()), text.data()));
 }
 
 }  // namespace tavlo

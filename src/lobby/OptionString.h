@@ -95,5 +95,7 @@ private:
 
 // A single-item message "CODE=value" (no trailing space).
 std::string singleOption(std::string_view code, std::int32_t value);
+// A single-item message "CODE='text'"; "" when it does not fit an item.
+std::string singleQuotedOption(std::string_view code, std::string_view text);
 
 }  // namespace tavlo

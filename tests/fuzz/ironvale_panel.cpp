@@ -1,43 +1,18 @@
 // Ironvale's panels fed received option strings and saved strings from anywhere: they never
 // leave their rules, a joiner never holds the host's colour, and what a host would keep as its
 // preference opens the same panel again.
-#include "lobby/LobbyHost.h"
-#include "lobby/OptionString.h"
+#include "QuietLobbyHost.h"
 #include "lobby/ironvale/IronvaleColours.h"
 #include "lobby/ironvale/IronvaleHostPanel.h"
 #include "lobby/ironvale/IronvaleJoinPanel.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-class QuietHost : public tavlo::LobbyHost {
-public:
-    void sendOptions(const std::string& options) override { check(options); }
-    void sendOptionsTo(const std::string&, const std::string& options) override { check(options); }
-    void sendStartRequest() override {}
-    int userCount() const override { return users; }
-    bool isOperator(std::string_view nickname) const override { return nickname == "ann"; }
-    void setUserBitmap(std::string_view, int) override {}
-    void setUserColour(std::string_view, std::uint32_t) override {}
-    int box(const std::string&, const std::string&, tavlo::MessageIcon, tavlo::MessageButtons) override { return 1; }
-    void stringResourcesMissing() override {}
-    std::string gameFolder() const override { return {}; }
-
-    int users = 3;
-
-private:
-    static void check(const std::string& options) { require(options.size() <= tavlo::kMaxOptionStringLength); }
-};
+using tavlo::fuzz::require;
 
 void requireWithinRules(const tavlo::IronvaleGameSettings& s)
 {
@@ -56,7 +31,7 @@ void requireWithinRules(const tavlo::IronvaleGameSettings& s)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    QuietHost host;
+    tavlo::fuzz::QuietLobbyHost host;
     tavlo::IronvaleHostPanel hostPanel(host, "ann");
     tavlo::IronvaleJoinPanel joinPanel(host, "bob");
     hostPanel.open();

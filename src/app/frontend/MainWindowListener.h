@@ -16,6 +16,8 @@ public:
     virtual void progressChanged() = 0;
     // The advertisement banner shows another bitmap (0: none).
     virtual void bannerChanged(int bitmapId) = 0;
+    // The chat controls take input or stop taking it.
+    virtual void chatControlsChanged(bool enabled) = 0;
 };
 
 }  // namespace tavlo

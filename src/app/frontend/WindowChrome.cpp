@@ -77,6 +77,15 @@ void WindowChrome::setBanner(int bitmapId)
         listener_->bannerChanged(bitmapId);
 }
 
+void WindowChrome::setChatControlsEnabled(bool enabled)
+{
+    if (chatControlsEnabled_ == enabled)
+        return;
+    chatControlsEnabled_ = enabled;
+    if (listener_)
+        listener_->chatControlsChanged(enabled);
+}
+
 void WindowChrome::progressChanged()
 {
     if (listener_)

@@ -37,6 +37,11 @@ public:
     void setBanner(int bitmapId);
     int banner() const { return banner_; }
 
+    // The chat controls (tool bar, typing area, lists) take input; a game being started stops
+    // them until the session ends.
+    void setChatControlsEnabled(bool enabled);
+    bool chatControlsEnabled() const { return chatControlsEnabled_; }
+
 private:
     void progressChanged();
 
@@ -46,6 +51,7 @@ private:
     bool waitCursor_ = false;
     std::optional<ProgressWindow> progress_;
     int banner_ = 0;
+    bool chatControlsEnabled_ = true;
 };
 
 }  // namespace tavlo

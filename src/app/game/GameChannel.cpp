@@ -4,6 +4,7 @@
 #include "app/common/ClientParts.h"
 #include "app/frontend/AppServices.h"
 #include "app/frontend/DialogRunner.h"
+#include "app/frontend/WindowChrome.h"
 #include "platform/EventLoop.h"
 
 namespace tavlo {
@@ -40,6 +41,7 @@ void GameChannel::channelLeft()
         return;
     lobby_.close();
     inGameChannel_ = false;
+    parts_.chrome.setChatControlsEnabled(true);
 }
 
 void GameChannel::versionRefused() { inGameChannel_ = false; }

@@ -4,6 +4,7 @@
 #include "app/common/SessionControl.h"
 #include "app/frontend/LobbyViews.h"
 #include "app/frontend/MessageOperations.h"
+#include "app/frontend/WindowChrome.h"
 #include "app/game/GamePreferences.h"
 #include "chatui/UserList.h"
 #include "net/ServerConnection.h"
@@ -113,6 +114,22 @@ void LobbyController::setUserBitmap(std::string_view nickname, int bitmapId) { p
 void LobbyController::setUserColour(std::string_view nickname, std::uint32_t colour)
 {
     parts_.users.setTextColour(nickname, colour);
+}
+
+void LobbyController::setUserShortText(std::string_view nickname, const std::string& text)
+{
+    parts_.users.setShortText(nickname, text);
+}
+
+void LobbyController::disableChatControls() { parts_.chrome.setChatControlsEnabled(false); }
+
+bool LobbyController::findProductKey(std::int32_t sku, std::string& registryKey) const
+{
+    const ProductRecord* record = parts_.products.find(sku);
+    if (!record)
+        return false;
+    registryKey = record->registryKey;
+    return true;
 }
 
 int LobbyController::box(const std::string& text, const std::string& caption, MessageIcon icon, MessageButtons buttons)

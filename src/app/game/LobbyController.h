@@ -59,6 +59,9 @@ private:
     bool isOperator(std::string_view nickname) const override;
     void setUserBitmap(std::string_view nickname, int bitmapId) override;
     void setUserColour(std::string_view nickname, std::uint32_t colour) override;
+    void setUserShortText(std::string_view nickname, const std::string& text) override;
+    void disableChatControls() override;
+    bool findProductKey(std::int32_t sku, std::string& registryKey) const override;
     int box(const std::string& text, const std::string& caption, MessageIcon icon, MessageButtons buttons) override;
     void stringResourcesMissing() override;
     std::string gameFolder() const override;

@@ -6,8 +6,10 @@
 #include "gui/display/ByteText.h"
 #include "gui/images/BitmapStore.h"
 #include "gui/lists/ChannelListView.h"
+#include "gui/lists/UserListView.h"
 #include "gui/window/ChatToolBar.h"
 #include "gui/window/CommandActions.h"
+#include "gui/window/InputLine.h"
 #include "gui/window/MainWindowPanes.h"
 #include "gui/window/MenuBarBuilder.h"
 #include "platform/StringTable.h"
@@ -128,6 +130,14 @@ void MainWindow::cancelProgress()
 }
 
 void MainWindow::bannerChanged(int bitmapId) { panes_->showBanner(bitmapId); }
+
+void MainWindow::chatControlsChanged(bool enabled)
+{
+    toolBar_->setEnabled(enabled);
+    panes_->inputLine().setEnabled(enabled);
+    panes_->channelList().setEnabled(enabled);
+    panes_->userList().setEnabled(enabled);
+}
 
 void MainWindow::afterLoopTurn()
 {

@@ -46,6 +46,7 @@ public:
     void waitCursorChanged(bool wait) override;
     void progressChanged() override;
     void bannerChanged(int bitmapId) override;
+    void chatControlsChanged(bool enabled) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,8 +5,8 @@ namespace {
 
 // Per toggle, the labels for off, on and (the AI only) capture the flag.
 constexpr int kToggleLabels[kIronvaleToggleCount][3] = {
-    {414, 413, 0},
-    {416, 415, 0},
+    {LobbyText::BasesOff, LobbyText::BasesOn, 0},
+    {LobbyText::CratesOff, LobbyText::CratesOn, 0},
     {418, 417, 0},
     {420, 419, 421},
 };
@@ -15,8 +15,9 @@ constexpr int kToggleLabels[kIronvaleToggleCount][3] = {
 
 bool loadIronvaleCaptions(PanelCaptions& captions, bool hostPanel)
 {
-    using namespace IronvaleText;
-    if (!captions.load({PlayerInfo, Name, Side, Color, GameSettings, UnitCount, TechLevel, Credits, Vantor, Skarn}))
+    using namespace LobbyText;
+    if (!captions.load({PlayerInfo, Name, Side, Color, GameSettings, UnitCount, TechLevel, Credits,
+                        IronvaleText::Vantor, IronvaleText::Skarn}))
         return false;
     for (int toggle = 0; toggle < kIronvaleToggleCount; ++toggle)
         for (int value = 0; value < valueCount(static_cast<IronvaleToggle>(toggle)); ++value)

@@ -1,27 +1,15 @@
 #pragma once
 
+#include "lobby/LobbyTexts.h"
 #include "lobby/PanelCaptions.h"
 #include "lobby/ironvale/IronvaleSettings.h"
 
 namespace tavlo {
 
-// String-table ids of the texts on Ironvale's panels.
+// String-table ids of the texts only Ironvale's panels show; LobbyText has the others.
 namespace IronvaleText {
-constexpr int PlayerInfo = 405;
-constexpr int Name = 406;
-constexpr int Side = 407;
-constexpr int Color = 408;
-constexpr int GameSettings = 409;
-constexpr int UnitCount = 410;
-constexpr int TechLevel = 411;
-constexpr int Credits = 412;
-constexpr int StartGame = 422;
-constexpr int Scenarios = 423;
 constexpr int Vantor = 424;
 constexpr int Skarn = 425;
-constexpr int Scenario = 429;
-constexpr int HostsColour = 432;
-constexpr int NoOneElse = 438;
 }  // namespace IronvaleText
 
 // The texts of the host panel or of the joiner panel, toggle labels included.

@@ -11,9 +11,9 @@ namespace tavlo {
 IronvaleHostPanel::IronvaleHostPanel(LobbyHost& host, std::string_view ownName)
     : host_(host),
       player_(host, ownName),
-      boxes_{IronvaleValueBox(kValueBoxLength[0], kUnitsWithBases, kIronvaleDefaults.unitCount),
-             IronvaleValueBox(kValueBoxLength[1], kTechLevelRange, kIronvaleDefaults.techLevel),
-             IronvaleValueBox(kValueBoxLength[2], kCreditsRange, kIronvaleDefaults.credits)},
+      boxes_{ValueBox(kValueBoxLength[0], kUnitsWithBases, kIronvaleDefaults.unitCount),
+             ValueBox(kValueBoxLength[1], kTechLevelRange, kIronvaleDefaults.techLevel),
+             ValueBox(kValueBoxLength[2], kCreditsRange, kIronvaleDefaults.credits)},
       installType_(ironvaleInstallType(host.gameFolder()))
 {
 }
@@ -67,7 +67,7 @@ void IronvaleHostPanel::moveSlider(IronvaleValue value, int position, bool send)
 
 void IronvaleHostPanel::showSliderPositions()
 {
-    for (IronvaleValueBox& each : boxes_)
+    for (ValueBox& each : boxes_)
         each.showPosition();
 }
 
@@ -84,7 +84,7 @@ bool IronvaleHostPanel::confirmValue(IronvaleValue value)
 
 bool IronvaleHostPanel::acceptTyped(IronvaleValue value, bool report)
 {
-    IronvaleValueBox& edited = box(value);
+    ValueBox& edited = box(value);
     const bool accepted = edited.accept();
     if (accepted)
         sendSingleOption(host_, codeName(codeOf(value)), edited.position());
@@ -140,7 +140,7 @@ void IronvaleHostPanel::pressStart()
     if (!controlsEnabled_)
         return;
     if (host_.userCount() <= 1) {
-        showLobbyError(host_, IronvaleText::NoOneElse);
+        showLobbyError(host_, LobbyText::NoOneElse);
         return;
     }
     // What was typed goes out before the start, so that joiners start with the host's values.

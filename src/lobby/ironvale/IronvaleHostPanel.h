@@ -6,7 +6,7 @@
 #include "lobby/ironvale/IronvalePlayerChoice.h"
 #include "lobby/ironvale/IronvaleScenarios.h"
 #include "lobby/ironvale/IronvaleSettings.h"
-#include "lobby/ironvale/IronvaleValueBox.h"
+#include "lobby/ValueBox.h"
 
 #include <array>
 #include <span>
@@ -73,7 +73,7 @@ public:
     const std::string& ownName() const { return player_.ownName(); }
     int side() const { return player_.side(); }
     int colour() const { return player_.colour(); }
-    const IronvaleValueBox& valueBox(IronvaleValue value) const { return boxes_[static_cast<int>(value)]; }
+    const ValueBox& valueBox(IronvaleValue value) const { return boxes_[static_cast<int>(value)]; }
     int toggleValue(IronvaleToggle toggle) const { return toggles_[static_cast<int>(toggle)]; }
     const std::string& toggleLabel(IronvaleToggle toggle) const;
     std::span<const IronvaleScenario> scenarios() const { return ironvaleScenarios(expansionList_); }
@@ -85,7 +85,7 @@ public:
     IronvaleGameSettings gameSettings() const;
 
 private:
-    IronvaleValueBox& box(IronvaleValue value) { return boxes_[static_cast<int>(value)]; }
+    ValueBox& box(IronvaleValue value) { return boxes_[static_cast<int>(value)]; }
     void moveSlider(IronvaleValue value, int position, bool send);
     void showSliderPositions();
     // Accepts the typed text of one box and sends its value; a refusal is shown only when
@@ -102,7 +102,7 @@ private:
     IronvalePanelListener* listener_ = nullptr;
     PanelCaptions captions_;
     IronvalePlayerChoice player_;
-    std::array<IronvaleValueBox, kIronvaleValueCount> boxes_;
+    std::array<ValueBox, kIronvaleValueCount> boxes_;
     std::array<int, kIronvaleToggleCount> toggles_ = defaultToggles();
     const int installType_;
     bool expansionList_ = false;

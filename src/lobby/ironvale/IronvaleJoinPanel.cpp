@@ -2,6 +2,7 @@
 
 #include "lobby/LobbyActions.h"
 #include "lobby/OptionString.h"
+#include "lobby/ValueBox.h"
 #include "lobby/ironvale/IronvaleCaptions.h"
 #include "lobby/ironvale/IronvaleColours.h"
 #include "lobby/ironvale/IronvaleScenarios.h"
@@ -21,17 +22,10 @@ std::optional<std::string_view> scenarioTitleOf(std::int32_t number)
     return table[static_cast<std::size_t>(row)].title;
 }
 
-// A host's value text as a host's edit box can hold it: digits only, in the widest range.
+// A host's value text as a host's edit box can hold it, in the widest range.
 bool isHostValueText(IronvaleValue value, std::string_view text)
 {
-    if (text.empty() || text.size() > kValueBoxLength[static_cast<int>(value)])
-        return false;
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    const auto number = optionNumber(text);
-    const SliderRange range = widestRange(value);
-    return number && *number >= range.minimum && *number <= range.maximum;
+    return isValueText(text, kValueBoxLength[static_cast<int>(value)], widestRange(value));
 }
 
 int textValue(const std::string& text) { return optionNumber(text).value_or(0); }
@@ -85,7 +79,7 @@ bool IronvaleJoinPanel::pressColour(int index)
 bool IronvaleJoinPanel::selectColour(int index)
 {
     if (index == hostColour_) {
-        showLobbyError(host_, IronvaleText::HostsColour);
+        showLobbyError(host_, LobbyText::HostsColour);
         return false;
     }
     player_.chooseColour(index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/SliderRange.h"
 #include "lobby/ironvale/IronvaleCodes.h"
 
 #include <array>
@@ -25,13 +26,6 @@ constexpr int Off = 0;
 constexpr int On = 1;
 constexpr int CaptureTheFlag = 2;
 }  // namespace IronvaleAiMode
-
-struct SliderRange {
-    int minimum = 0;
-    int maximum = 0;
-    int tickStep = 1;
-    bool operator==(const SliderRange&) const = default;
-};
 
 // The ranges the host's values are accepted in. The unit count's range follows the bases.
 inline constexpr SliderRange kUnitsWithBases{0, 12, 1};

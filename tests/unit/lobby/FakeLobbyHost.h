@@ -19,10 +19,14 @@ public:
     std::vector<std::string> boxes;
     std::map<std::string, int, std::less<>> bitmaps;
     std::map<std::string, std::uint32_t, std::less<>> colours;
+    std::map<std::string, std::string, std::less<>> shortTexts;
     std::set<std::string, std::less<>> operators;
     int users = 1;
     int missingStrings = 0;
     std::string folder;
+    bool chatControlsDisabled = false;
+    // Registry keys of the installed products by their number.
+    std::map<std::int32_t, std::string> productKeys;
 
     void sendOptions(const std::string& options) override { sent.push_back(options); }
     void sendOptionsTo(const std::string& nickname, const std::string& options) override
@@ -37,6 +41,11 @@ public:
     {
         colours[std::string(nickname)] = colour;
     }
+    void setUserShortText(std::string_view nickname, const std::string& text) override
+    {
+        shortTexts[std::string(nickname)] = text;
+    }
+    void disableChatControls() override { chatControlsDisabled = true; }
     int box(const std::string& text, const std::string& caption, MessageIcon, MessageButtons) override
     {
         boxes.push_back(caption + ": " + text);
@@ -44,6 +53,14 @@ public:
     }
     void stringResourcesMissing() override { ++missingStrings; }
     std::string gameFolder() const override { return folder; }
+    bool findProductKey(std::int32_t sku, std::string& registryKey) const override
+    {
+        const auto found = productKeys.find(sku);
+        if (found == productKeys.end())
+            return false;
+        registryKey = found->second;
+        return true;
+    }
 
     // Forgets what was sent, shown and marked so far.
     void clearRecords()
@@ -52,6 +69,7 @@ public:
         boxes.clear();
         bitmaps.clear();
         colours.clear();
+        shortTexts.clear();
     }
 };
 

@@ -64,7 +64,7 @@ TEST_F(IronvaleHostPanelTest, OpeningSetsUpListColourAndOwnEntry)
     EXPECT_EQ(panel.valueBox(IronvaleValue::UnitCount).range(), (SliderRange{0, 12, 1}));
     EXPECT_EQ(panel.valueBox(IronvaleValue::Credits).range(), (SliderRange{0, 9999, 1000}));
     EXPECT_EQ(panel.toggleLabel(IronvaleToggle::Bases), "Bases ON");
-    EXPECT_EQ(panel.caption(IronvaleText::StartGame), "Start the Game!");
+    EXPECT_EQ(panel.caption(LobbyText::StartGame), "Start the Game!");
 }
 
 TEST_F(IronvaleHostPanelTest, AloneNothingIsSentAndTheNextUserGetsTheFullString)

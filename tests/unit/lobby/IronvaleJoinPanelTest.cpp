@@ -36,7 +36,7 @@ TEST_F(IronvaleJoinPanelTest, OpeningSendsColourZeroThenTheFullJoinerString)
     EXPECT_EQ(panel.valueText(IronvaleValue::Credits), "3000");
     EXPECT_EQ(panel.scenarioTitle(), "Border Skirmish");
     EXPECT_EQ(panel.toggleLabel(IronvaleToggle::AI), "AI OFF");
-    EXPECT_EQ(panel.caption(IronvaleText::Scenario), "Scenario:");
+    EXPECT_EQ(panel.caption(LobbyText::Scenario), "Scenario:");
     EXPECT_EQ(panel.gameSettings(), IronvaleGameSettings{});
 }
 

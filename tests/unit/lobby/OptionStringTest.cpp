@@ -148,6 +148,9 @@ TEST(OptionWriter, WritesItemsEachWithOneSpaceAndLeavesMissingTextsOut)
     writer.add("CRED", -5);
     EXPECT_EQ(writer.text(), "PNAM='ann' SIDE=0 UCNT=06 CRED=-5 ");
     EXPECT_EQ(singleOption("COLR", 4), "COLR=4");
+    EXPECT_EQ(singleQuotedOption("SCEN", "My Map"), "SCEN='My Map'");
+    EXPECT_EQ(singleQuotedOption("SCEN", ""), "SCEN=''");
+    EXPECT_EQ(singleQuotedOption("SCEN", std::string(kOptionItemSize, 'n')), "");
 }
 
 TEST(OptionWriter, StopsAtTheFirstItemThatDoesNotFitSoNoPositionIsSkipped)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/ironvale/IronvaleSettings.h"
+#include "lobby/SliderRange.h"
 
 #include <cstddef>
 #include <string>
@@ -11,9 +11,9 @@ namespace tavlo {
 // A slider with its edit box. The slider always holds the accepted value, the one a game is
 // started with; the box holds what the user types until it is accepted (the text then stays
 // as typed) or refused (the box gets back the accepted text).
-class IronvaleValueBox {
+class ValueBox {
 public:
-    IronvaleValueBox(std::size_t maxLength, SliderRange range, int value);
+    ValueBox(std::size_t maxLength, SliderRange range, int value);
 
     int position() const { return position_; }
     const SliderRange& range() const { return range_; }
@@ -41,5 +41,9 @@ private:
     std::string text_;
     std::string acceptedText_;
 };
+
+// Whether a received text is one that a host's box of `maxLength` characters accepts within
+// `range`: digits only, none missing.
+bool isValueText(std::string_view text, std::size_t maxLength, SliderRange range);
 
 }  // namespace tavlo

@@ -1,4 +1,4 @@
-#include "lobby/ironvale/IronvaleValueBox.h"
+#include "lobby/ValueBox.h"
 
 #include "platform/TextBounds.h"
 
@@ -6,33 +6,33 @@
 
 namespace tavlo {
 
-IronvaleValueBox::IronvaleValueBox(std::size_t maxLength, SliderRange range, int value)
+ValueBox::ValueBox(std::size_t maxLength, SliderRange range, int value)
     : maxLength_(maxLength), range_(range), position_(value)
 {
     moveTo(value);
 }
 
-void IronvaleValueBox::setRange(SliderRange range)
+void ValueBox::setRange(SliderRange range)
 {
     range_ = range;
     position_ = std::clamp(position_, range_.minimum, range_.maximum);
 }
 
-void IronvaleValueBox::moveTo(int position)
+void ValueBox::moveTo(int position)
 {
     position_ = std::clamp(position, range_.minimum, range_.maximum);
     showPosition();
 }
 
-void IronvaleValueBox::showPosition()
+void ValueBox::showPosition()
 {
     text_ = std::to_string(position_);
     acceptedText_ = text_;
 }
 
-void IronvaleValueBox::type(std::string_view text) { text_ = boundedText(text, maxLength_); }
+void ValueBox::type(std::string_view text) { text_ = boundedText(text, maxLength_); }
 
-bool IronvaleValueBox::accept()
+bool ValueBox::accept()
 {
     // The box holds at most a few characters, so the digits cannot overflow.
     int value = 0;
@@ -52,6 +52,15 @@ bool IronvaleValueBox::accept()
         showPosition();
     acceptedText_ = text_;
     return true;
+}
+
+bool isValueText(std::string_view text, std::size_t maxLength, SliderRange range)
+{
+    if (text.empty() || text.size() > maxLength)
+        return false;
+    ValueBox box(maxLength, range, range.minimum);
+    box.type(text);
+    return box.accept();
 }
 
 }  // namespace tavlo

@@ -1,0 +1,319 @@
+#include "lobby/duskfall/DuskfallHostPanel.h"
+
+#include "lobby/LobbyActions.h"
+#include "lobby/OptionString.h"
+#include "lobby/duskfall/DuskfallCaptions.h"
+#include "lobby/duskfall/DuskfallColours.h"
+#include "lobby/duskfall/DuskfallExpansion.h"
+#include "lobby/duskfall/DuskfallScenarioFiles.h"
+
+#include <optional>
+
+namespace tavlo {
+
+DuskfallHostPanel::DuskfallHostPanel(LobbyHost& host, std::string_view ownName)
+    : host_(host),
+      player_(host, ownName),
+      boxes_{ValueBox(kDuskfallBoxLength[0], kDuskfallUnitsWithBases, kDuskfallDefaultValues[0]),
+             ValueBox(kDuskfallBoxLength[1], kDuskfallTechLevelRange, kDuskfallDefaultValues[1]),
+             ValueBox(kDuskfallBoxLength[2], kDuskfallCreditsRange, kDuskfallDefaultValues[2]),
+             ValueBox(kDuskfallBoxLength[3], kDuskfallAiPlayersRange, kDuskfallDefaultValues[3])},
+      ownType_(detectDuskfallType(host))
+{
+}
+
+bool DuskfallHostPanel::open(std::string_view savedOptions)
+{
+    if (!loadDuskfallCaptions(captions_, true)) {
+        host_.stringResourcesMissing();
+        changed();
+        return false;
+    }
+    scenarios_.setFileNames(duskfallScenarioFiles(host_.gameFolder()));
+    rebuildScenarioList();
+    player_.chooseColour(kFirstDuskfallColour);
+    player_.paintOwnEntry();
+    if (!savedOptions.empty())
+        applySavedOptions(savedOptions);
+    changed();
+    return true;
+}
+
+void DuskfallHostPanel::selectCountry(int index)
+{
+    if (!controlsEnabled_ || !player_.chooseCountry(index))
+        return;
+    if (listener_)
+        listener_->focusMainWindow();
+    changed();
+}
+
+void DuskfallHostPanel::pressColour(int value)
+{
+    if (!controlsEnabled_ || !isDuskfallColour(value))
+        return;
+    player_.chooseColour(value);
+    changed();
+}
+
+void DuskfallHostPanel::sliderMoved(DuskfallValue value, int position) { moveSlider(value, position, false); }
+void DuskfallHostPanel::sliderReleased(DuskfallValue value, int position) { moveSlider(value, position, true); }
+
+void DuskfallHostPanel::moveSlider(DuskfallValue value, int position, bool send)
+{
+    if (!controlsEnabled_)
+        return;
+    box(value).moveTo(position);
+    showSliderPositions();
+    if (send)
+        sendSingleOption(host_, codeName(codeOf(value)), box(value).position());
+    changed();
+}
+
+void DuskfallHostPanel::showSliderPositions()
+{
+    for (ValueBox& each : boxes_)
+        each.showPosition();
+}
+
+void DuskfallHostPanel::typeValue(DuskfallValue value, std::string_view text)
+{
+    if (controlsEnabled_)
+        box(value).type(text);
+}
+
+bool DuskfallHostPanel::confirmValue(DuskfallValue value)
+{
+    return controlsEnabled_ && acceptTyped(value, true);
+}
+
+bool DuskfallHostPanel::leaveValue(DuskfallValue value)
+{
+    return !controlsEnabled_ || !box(value).hasTypedText() || acceptTyped(value, true);
+}
+
+bool DuskfallHostPanel::acceptTyped(DuskfallValue value, bool report)
+{
+    ValueBox& edited = box(value);
+    const bool accepted = edited.accept();
+    if (accepted)
+        sendSingleOption(host_, codeName(codeOf(value)), edited.position());
+    changed();
+    if (accepted || !report)
+        return true;
+    showRangeError(host_, edited.range().minimum, edited.range().maximum);
+    if (listener_)
+        listener_->focusValueBox(value);
+    return false;
+}
+
+bool DuskfallHostPanel::acceptAllTyped(bool report)
+{
+    for (const DuskfallValue value : kDuskfallValues)
+        if (box(value).hasTypedText() && !acceptTyped(value, report))
+            return false;
+    return true;
+}
+
+void DuskfallHostPanel::toggleSwitch(DuskfallSwitch which)
+{
+    if (!controlsEnabled_)
+        return;
+    int& ticked = option(which);
+    ticked = !ticked;
+    if (which == DuskfallSwitch::Bases)
+        applyBases();
+    else if (which == DuskfallSwitch::CaptureFlag)
+        applyCaptureFlag();
+    else
+        sendSingleOption(host_, codeName(codeOf(which)), ticked);
+    changed();
+}
+
+void DuskfallHostPanel::setUnitRangeFromBases()
+{
+    box(DuskfallValue::UnitCount)
+        .setRange(switchTicked(DuskfallSwitch::Bases) ? kDuskfallUnitsWithBases : kDuskfallUnitsWithoutBases);
+}
+
+void DuskfallHostPanel::applyBases()
+{
+    setUnitRangeFromBases();
+    // Capture the flag is played with bases only.
+    if (!switchTicked(DuskfallSwitch::Bases) && switchTicked(DuskfallSwitch::CaptureFlag)) {
+        option(DuskfallSwitch::CaptureFlag) = 0;
+        applyCaptureFlag();
+    }
+    showSliderPositions();
+    sendSingleOption(host_, codeName(DuskfallCode::UCNT), box(DuskfallValue::UnitCount).position());
+    sendSingleOption(host_, codeName(DuskfallCode::BASE), option(DuskfallSwitch::Bases));
+}
+
+void DuskfallHostPanel::applyCaptureFlag()
+{
+    sendSingleOption(host_, codeName(DuskfallCode::FLAG), option(DuskfallSwitch::CaptureFlag));
+    if (switchTicked(DuskfallSwitch::CaptureFlag) && !switchTicked(DuskfallSwitch::Bases)) {
+        option(DuskfallSwitch::Bases) = 1;
+        applyBases();
+    }
+}
+
+bool DuskfallHostPanel::selectScenario(int row)
+{
+    if (!controlsEnabled_ || !scenarios_.select(row))
+        return false;
+    restoredScenario_.clear();
+    sendScenario();
+    changed();
+    return true;
+}
+
+void DuskfallHostPanel::sendScenario() { sendSingleText(host_, codeName(DuskfallCode::SCEN), scenarioName()); }
+
+void DuskfallHostPanel::rebuildScenarioList()
+{
+    scenarios_.rebuild(ownType_ == 1 && joinerType_ == 1);
+    const int restored = restoredScenario_.empty() ? -1 : scenarios_.find(restoredScenario_);
+    scenarios_.select(restored >= 0 ? restored : 0);
+    sendScenario();
+}
+
+void DuskfallHostPanel::pressStart()
+{
+    if (!controlsEnabled_)
+        return;
+    if (host_.userCount() <= 1) {
+        showLobbyError(host_, LobbyText::NoOneElse);
+        return;
+    }
+    // What was typed goes out before the start, so that joiners start with the host's values.
+    if (!acceptAllTyped(true))
+        return;
+    controlsEnabled_ = false;
+    host_.disableChatControls();
+    host_.sendStartRequest();
+    changed();
+}
+
+void DuskfallHostPanel::userJoined(std::string_view nickname)
+{
+    if (!nickname.empty())
+        sendFullOptions(nickname);
+}
+
+void DuskfallHostPanel::refreshOwnEntry()
+{
+    player_.paintOwnEntry();
+    othersPresent_ = host_.userCount() > 1;
+    if (!othersPresent_ && controlsEnabled_) {
+        joinerType_ = 0;
+        rebuildScenarioList();
+    }
+    changed();
+}
+
+void DuskfallHostPanel::applyReceivedOptions(std::string_view text)
+{
+    std::string_view sender, payload;
+    if (!splitSender(text, sender, payload))
+        return;
+    OptionReader reader(payload, kDuskfallQuotedCodes);
+    OptionItem item;
+    while (reader.next(item)) {
+        const auto code = findDuskfallCode(item.key);
+        const auto number = optionNumber(item.value);
+        if (!code || !number)
+            continue;
+        if (*code == DuskfallCode::SIDE) {
+            player_.markSide(sender, *number);
+        } else if (*code == DuskfallCode::COLR) {
+            player_.markColour(sender, *number);
+        } else if (*code == DuskfallCode::TYPE && controlsEnabled_) {
+            joinerType_ = *number;
+            rebuildScenarioList();
+        }
+    }
+    changed();
+}
+
+void DuskfallHostPanel::applySavedOptions(std::string_view saved)
+{
+    if (saved.empty())
+        return;
+    OptionReader reader(saved, kDuskfallQuotedCodes);
+    reader.nextNumber();  // the player name
+    if (const auto country = reader.nextNumber())
+        player_.setCountry(*country);
+    if (const auto colour = reader.nextNumber(); colour && isDuskfallColour(*colour))
+        player_.chooseColour(*colour);
+    std::array<std::optional<std::int32_t>, kDuskfallValueCount> values;
+    for (auto& value : values)
+        value = reader.nextNumber();
+    for (const DuskfallSwitch each : kDuskfallSwitches)
+        if (const auto value = reader.nextNumber())
+            option(each) = *value != 0;
+    // A string from elsewhere may pair capture the flag with no bases, which the panel never shows.
+    if (switchTicked(DuskfallSwitch::CaptureFlag))
+        option(DuskfallSwitch::Bases) = 1;
+    // The range first: a unit count above 12 is kept only when the bases are off.
+    setUnitRangeFromBases();
+    for (const DuskfallValue value : kDuskfallValues)
+        box(value).moveTo(values[static_cast<int>(value)].value_or(box(value).position()));
+    OptionItem scenario;
+    const bool named = reader.next(scenario) && findDuskfallCode(scenario.key) == DuskfallCode::SCEN;
+    restoredScenario_ = named ? std::string(scenario.value) : std::string();
+    if (const int row = named ? scenarios_.find(restoredScenario_) : -1; row >= 0)
+        scenarios_.select(row);
+    else
+        scenarios_.clearSelection();
+    player_.paintOwnEntry();
+    sendFullOptions();
+    changed();
+}
+
+void DuskfallHostPanel::sendFullOptions(std::string_view target)
+{
+    const std::string options = fullOptionString();
+    if (target.empty())
+        host_.sendOptions(options);
+    else
+        host_.sendOptionsTo(std::string(target), options);
+}
+
+std::string DuskfallHostPanel::fullOptionString()
+{
+    acceptAllTyped(false);
+    OptionWriter writer;
+    player_.writeTo(writer);
+    for (const DuskfallValue value : kDuskfallValues)
+        writer.addText(codeName(codeOf(value)), valueBox(value).text());
+    for (const DuskfallSwitch each : kDuskfallSwitches)
+        writer.add(codeName(codeOf(each)), option(each));
+    writer.addQuoted(codeName(DuskfallCode::SCEN), scenarioName());
+    return writer.text();
+}
+
+const std::string& DuskfallHostPanel::switchCaption(DuskfallSwitch option) const
+{
+    return captions_.text(switchCaptionId(option));
+}
+
+DuskfallGameSettings DuskfallHostPanel::gameSettings() const
+{
+    DuskfallGameSettings settings;
+    settings.country = country();
+    settings.colour = colour();
+    for (const DuskfallValue value : kDuskfallValues)
+        settings.values[static_cast<std::size_t>(value)] = valueBox(value).position();
+    settings.switches = switches_;
+    settings.scenario = std::string(scenarioName());
+    return settings;
+}
+
+void DuskfallHostPanel::changed()
+{
+    if (listener_)
+        listener_->panelChanged();
+}
+
+}  // namespace tavlo

@@ -81,7 +81,7 @@ bool ConfigReader::section(const std::string& header, std::string& error)
 {
     static const std::pair<const char*, Section> plain[] = {
         {"server", Section::Server}, {"motd", Section::Motd},   {"accounts", Section::Accounts},
-        {"nicks", Section::Nicks},   {"bans", Section::Bans},
+        {"nicks", Section::Nicks},   {"bans", Section::Bans},     {"bots", Section::Bots},
     };
     for (const auto& [name, kind] : plain) {
         if (header == name) {
@@ -154,6 +154,10 @@ bool ConfigReader::assign(const std::string& key, const std::string& value, std:
             return word(value, config_.bannedAddresses.emplace_back(), error);
         if (key == "account")
             return word(value, config_.bannedAccounts.emplace_back(), error);
+        break;
+    case Section::Bots:
+        if (key == "host_option_seconds")
+            return number(value, 1, 3600, config_.hostOptionSeconds, error);
         break;
     case Section::Version:
         return versionKey(key, value, error);

@@ -24,7 +24,7 @@ private:
     bool versionKey(const std::string& key, const std::string& value, std::string& error);
     bool channelKey(const std::string& key, const std::string& value, std::string& error);
 
-    enum class Section { None, Server, Motd, Accounts, Nicks, Bans, Version, Channel };
+    enum class Section { None, Server, Motd, Accounts, Nicks, Bans, Bots, Version, Channel };
 
     ServerConfig& config_;
     Section section_ = Section::None;

@@ -33,7 +33,8 @@ const std::vector<const char*> kGoodbyes = {
 }  // namespace
 
 DemoBots::DemoBots(Hub& hub, CommandDispatcher& dispatcher, Clock::time_point now)
-    : hub_(hub), dispatcher_(dispatcher), bots_{{"Mira"}, {"Tobin"}, {"Quill"}}, random_(std::random_device{}())
+    : hub_(hub), dispatcher_(dispatcher), bots_{{"Mira"}, {"Tobin"}, {"Quill"}}, random_(std::random_device{}()),
+      host_(hub, dispatcher, random_, now)
 {
     for (Bot& bot : bots_)
         arrive(bot, now);
@@ -57,15 +58,11 @@ void DemoBots::arrive(Bot& bot, Clock::time_point now)
 {
     User* user = hub_.user(bot.userId);
     if (!user) {
-        if (hub_.findNick(bot.nick)) {
+        user = hub_.addBot(bot.nick, now);
+        if (!user) {
             bot.returnAt = after(60, 120, now);  // someone took the name; try again later
             return;
         }
-        user = &hub_.addUser(nullptr, hub_.serverName(), now);
-        user->userName = "bot";
-        user->realName = "Tavlo demo bot";
-        hub_.claimNick(*user, bot.nick);
-        user->registered = true;
         bot.userId = user->id;
     }
     dispatcher_.handle(*user, std::string("JOIN ") + kChannel, now);
@@ -98,6 +95,7 @@ void DemoBots::say(Bot& bot, const std::string& text, Clock::time_point now)
 
 void DemoBots::tick(Clock::time_point now)
 {
+    host_.tick(now);
     std::vector<Bot*> present;
     for (Bot& bot : bots_) {
         if (bot.present && !inLobby(bot)) {  // killed or kicked from the console
@@ -127,6 +125,10 @@ void DemoBots::tick(Clock::time_point now)
 
 void DemoBots::heard(User& bot, User& from, const std::string&)
 {
+    if (host_.is(bot)) {
+        host_.heard(bot, from);
+        return;
+    }
     hub_.send(from, ":" + bot.prefix() + " PRIVMSG " + from.nick + " :Hi " + from.nick +
                         "! I am one of the demo residents here. Come and say hello in " + kChannel + ".");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandDispatcher.h"
+#include "GameHostBot.h"
 #include "Hub.h"
 
 #include <random>
@@ -9,7 +10,8 @@
 namespace chatd {
 
 // A few friendly residents of #Lobby for demonstrations: they chat now and then, leave and come
-// back, and answer private messages. They act through the same commands as everyone else.
+// back, and answer private messages; and a host who keeps a game channel open. They act through
+// the same commands as everyone else.
 class DemoBots {
 public:
     using Clock = std::chrono::steady_clock;
@@ -18,6 +20,7 @@ public:
 
     void tick(Clock::time_point now);
     void heard(User& bot, User& from, const std::string& text);
+    void joinedGame(User& user, Channel& channel) { host_.joined(user, channel); }
 
 private:
     struct Bot {
@@ -38,6 +41,7 @@ private:
     CommandDispatcher& dispatcher_;
     std::vector<Bot> bots_;
     std::mt19937 random_;
+    GameHostBot host_;
     Clock::time_point nextChat_;
     Clock::time_point nextMove_;
 };

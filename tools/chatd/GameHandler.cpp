@@ -90,6 +90,8 @@ void GameHandler::enter(User& user, const std::string& name, const std::string& 
     }
     hub_.enter(user, *channel, false, static_cast<int>(count));
     announce(user, *channel, static_cast<int>(count));
+    if (hub_.onGameJoin)
+        hub_.onGameJoin(user, *channel);
 }
 
 void GameHandler::announce(User& user, Channel& channel, int players)
@@ -109,8 +111,16 @@ void GameHandler::gameOptions(User& user, const ClientMessage& message)
     const std::string& target = message.param(0);
     if (!target.empty() && target[0] == '#') {
         Channel* channel = hub_.findChannel(target);
-        if (!channel || !channel->has(user.id)) {
-            hub_.numeric(user, 442, target + " :You're not on that channel");
+        if (!channel) {
+            hub_.numeric(user, 403, target + " :No such channel");
+            return;
+        }
+        if (!channel->has(user.id)) {
+            hub_.numeric(user, 442, channel->name() + " :You're not on that channel");
+            return;
+        }
+        if (!channel->game) {
+            hub_.numeric(user, 404, channel->name() + " :Game options go to game channels only");
             return;
         }
         hub_.toChannel(*channel, ":" + user.prefix() + " GAMEOPT " + channel->name() + " :" + message.param(1), &user);

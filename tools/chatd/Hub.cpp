@@ -56,6 +56,18 @@ void Hub::claimNick(User& user, const std::string& nick)
     nicks_[foldedNick(nick)] = user.id;
 }
 
+User* Hub::addBot(const std::string& nick, Clock::time_point now)
+{
+    if (findNick(nick))
+        return nullptr;
+    User& bot = addUser(nullptr, serverName(), now);
+    bot.userName = "bot";
+    bot.realName = "Tavlo demo bot";
+    claimNick(bot, nick);
+    bot.registered = true;
+    return &bot;
+}
+
 Channel* Hub::findChannel(const std::string& name)
 {
     auto found = channels_.find(foldCase(name));

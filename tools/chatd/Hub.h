@@ -33,6 +33,8 @@ public:
     const std::map<std::uint64_t, std::unique_ptr<User>>& users() const { return users_; }
     // Takes nick for user (the caller checked that it is free).
     void claimNick(User& user, const std::string& nick);
+    // A logged-in user without a connection; null when the nickname is taken.
+    User* addBot(const std::string& nick, Clock::time_point now);
 
     Channel* findChannel(const std::string& name);
     Channel& createChannel(const std::string& name);
@@ -68,6 +70,8 @@ public:
     int connectionCount() const;
 
     std::function<void(User& bot, User& from, const std::string& text)> onBotMessage;
+    // After user joined a game channel that someone else created.
+    std::function<void(User& user, Channel& channel)> onGameJoin;
 
 private:
     static std::string foldedNick(const std::string& nick);

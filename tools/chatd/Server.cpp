@@ -56,6 +56,7 @@ bool Server::start(std::string& error)
     if (wantBots_) {
         bots_ = std::make_unique<DemoBots>(hub_, dispatcher_, Clock::now());
         hub_.onBotMessage = [this](User& bot, User& from, const std::string& text) { bots_->heard(bot, from, text); };
+        hub_.onGameJoin = [this](User& user, Channel& channel) { bots_->joinedGame(user, channel); };
     }
     logEvent("listening on " + config_.listen + ":" + std::to_string(config_.port) + ", addresses on port " +
              std::to_string(config_.addressPort));

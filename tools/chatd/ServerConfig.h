@@ -35,6 +35,8 @@ struct ServerConfig {
     int floodLines = 40;
     int floodSeconds = 10;
     int defaultAdvertMinutes = 0;
+    // How often the demo game host changes a setting while someone is in his channel.
+    int hostOptionSeconds = 25;
     std::string accountsFile;
     std::vector<std::string> motd = {
         "Welcome to the Tavlo development chat server.",

@@ -63,6 +63,44 @@ TEST_F(GameChannelTest, HostCreatesPlayersJoinTradeOptionsAndStart)
     EXPECT_EQ(bob->waitFor(":anna!anna@127.0.0.1 STARTG"), forAnna);
 }
 
+TEST_F(GameChannelTest, OptionsReachOnlyGameChannelsAndUsersThatExist)
+{
+    anna->send("JOINGAME #duel 2 2 1020 0 1 0");
+    anna->send("JOIN #Lobby");
+    anna->drain();
+    bob->send("JOIN #Lobby");
+    bob->drain();
+    anna->drain();
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    for (const Case& c : {Case{"gameopt #Lobby :SIDE=1", "404 bob #Lobby :Game options go to game channels only"},
+                          Case{"gameopt #DUEL :SIDE=1", "442 bob #duel :You're not on that channel"},
+                          Case{"gameopt #nowhere :SIDE=1", "403 bob #nowhere :No such channel"},
+                          Case{"gameopt nobody :SIDE=1", "401 bob nobody :No such nick/channel"},
+                          Case{"gameopt #duel", "461 bob GAMEOPT :Not enough parameters"}}) {
+        bob->send(c.line);
+        EXPECT_THAT(bob->drain(), ElementsAre(std::string(":tavlo.local ") + c.answer)) << c.line;
+    }
+    EXPECT_THAT(anna->drain(), IsEmpty());
+}
+
+TEST_F(GameChannelTest, LongestOptionLineOfTheClientIsRelayedWhole)
+{
+    anna->send("JOINGAME #duel 2 2 1020 0 1 0");
+    anna->drain();
+    bob->send("JOINGAME #duel 1");
+    bob->drain();
+    anna->drain();
+    // The client's line with its CR LF fills 512 bytes; the options end in a space.
+    const std::string head = "gameopt #duel :";
+    const std::string text = std::string(510 - head.size() - 1, 'A') + " ";
+    bob->send(head + text);
+    EXPECT_THAT(bob->drain(), IsEmpty());
+    EXPECT_THAT(anna->drain(), ElementsAre(":bob!bob@127.0.0.1 GAMEOPT #duel :" + text));
+}
+
 TEST_F(GameChannelTest, BoardGameStartCarriesFourFieldsAndSitePlayersCount)
 {
     anna->send("JOINGAME #table 2 6 1001 1 2 1");

@@ -1,5 +1,7 @@
 #include "ClientMessage.h"
 #include "ConfigReader.h"
+#include "HostOptions.h"
+#include "IronvaleOptions.h"
 #include "LineSplitter.h"
 #include "PasswordEncoder.h"
 
@@ -11,6 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using namespace chatd::test;
 
 TEST(PasswordEncoderTest, EncodesLikeTheClient)
 {
@@ -81,7 +84,8 @@ TEST(ConfigReaderTest, ReadsSectionsAndReplacesDefaultLists)
     ASSERT_TRUE(ConfigReader(config).readText("# comment\n[server]\nport = 4100\npassword = abcdefghijk\n"
                                               "[motd]\nline = Hi\n[channel #Tea]\ntopic = Brewing now\nadvert = 5\n"
                                               "[version 1001]\nversion = 2.10\nupdate = required\n"
-                                              "[accounts]\nanna = secret\n[nicks]\nreserved = Admin\n",
+                                              "[accounts]\nanna = secret\n[nicks]\nreserved = Admin\n"
+                                              "[bots]\nhost_option_seconds = 2\n",
                                               error))
         << error;
     EXPECT_EQ(config.port, 4100);
@@ -95,6 +99,7 @@ TEST(ConfigReaderTest, ReadsSectionsAndReplacesDefaultLists)
     EXPECT_EQ(config.versions[1016].version, "3.300");  // untouched products keep their default
     EXPECT_EQ(config.accounts["anna"], "secret");
     EXPECT_THAT(config.reservedNicks, ElementsAre("Admin"));
+    EXPECT_EQ(config.hostOptionSeconds, 2);
 }
 
 TEST(ConfigReaderTest, ErrorsNameTheLine)
@@ -109,12 +114,57 @@ TEST(ConfigReaderTest, ErrorsNameTheLine)
                           Case{"[server]\n\ncolour = red\n", "line 3: unknown key"},
                           Case{"[version 1016]\nversion = three\n", "line 2: expected a version"},
                           Case{"[channel lobby]\n", "line 1: \"lobby\" is not a channel name"},
-                          Case{"[server]\njust words\n", "line 2: expected \"key = value\""}}) {
+                          Case{"[server]\njust words\n", "line 2: expected \"key = value\""},
+                          Case{"[bots]\nhost_option_seconds = 0\n", "line 2: expected a number from 1"}}) {
         ServerConfig config;
         std::string error;
         EXPECT_FALSE(ConfigReader(config).readText(c.text, error)) << c.text;
         EXPECT_THAT(error, HasSubstr(c.problem)) << c.text;
     }
+}
+
+TEST(IronvaleOptionsTest, FullStringHasEveryItemInOrderEachFollowedByOneSpace)
+{
+    IronvaleOptions options;
+    options.colour = 2;
+    EXPECT_EQ(options.full("ann"),
+              "PNAM='ann' SIDE=0 COLR=2 UCNT=6 TLVL=3 CRED=3000 BASE=1 CRAT=0 VRDT=0 ARTI=0 SCEN=1 TYPE=0 ");
+}
+
+// Many changes in a row: each moves one setting to another value, the items sent say exactly
+// what changed (a joiner that applies them holds the host's full settings), and every value
+// stays in its range, the unit count in the one that the bases setting allows.
+TEST(IronvaleOptionsTest, ChangesStayInRangeAndTheirItemsTrackTheFullString)
+{
+    IronvaleOptions options;
+    std::mt19937 random(7);
+    auto settingsOf = [](const IronvaleOptions& current) {
+        auto items = fullItems(current.full("x"));
+        return items ? HostSettings(items->begin(), items->end()) : HostSettings{};
+    };
+    HostSettings joiner = settingsOf(options);
+    std::map<std::string, int> changed;
+    for (int round = 0; round < 2000; ++round) {
+        const HostSettings before = joiner;
+        const std::vector<std::string> items = options.changeOne(random);
+        ASSERT_TRUE(items.size() == 1 || items.size() == 2) << items.size();
+        if (items.size() == 2) {  // the unit count is brought into range before bases change
+            EXPECT_TRUE(items[0].starts_with("UCNT=") && items[1].starts_with("BASE=")) << items[0] << items[1];
+        }
+        for (const std::string& text : items) {
+            auto item = optionItem(text);
+            ASSERT_TRUE(item) << text;
+            joiner[item->first] = item->second;
+            ++changed[item->first];
+        }
+        auto last = optionItem(items.back());
+        EXPECT_NE(before.at(last->first), last->second) << items.back();
+        ASSERT_EQ(joiner, settingsOf(options)) << round;
+        ASSERT_THAT(hostProblems(joiner), IsEmpty()) << options.full("x");
+    }
+    for (const char* code : {"SIDE", "COLR", "UCNT", "TLVL", "CRED", "BASE", "CRAT", "VRDT", "ARTI", "SCEN"})
+        EXPECT_GT(changed[code], 0) << code;
+    EXPECT_EQ(changed["TYPE"], 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Tavlo, installs it into .demo/Tavlo (menu entries in .demo/data/applications, the
-# registry in .demo/registry.reg), and starts the local chat server with a few demo users, then opens the best
+# registry in .demo/registry.reg) with placeholders of the three games beside it, and starts the local chat server with a few demo users, then opens the best
 # front end that this build has: the desktop window (tavlo), else the line-mode client
 # (tavlo-cli); with neither, the server runs in the foreground with its operator console on
 # standard input. The demo registry stores the demo account "demo1" (password "tavlo1", kept
@@ -35,6 +35,24 @@ Windows Registry Editor Version 5.00
 @="0azawGaa"
 REG
 fi
+
+# The three games as installed products, each in its own folder beside Tavlo with a placeholder
+# program (tools/demogames), and Ironvale with its expansion archive. Version 1.0 is what the
+# demo server's version table (tools/chatd/demo.conf) confirms without an update. A record
+# already in the registry is left as it is.
+reg_text() { printf '%s' "$1" | sed 's/[\\"]/\\&/g'; }
+for game in "Ironvale 1020 ironvale" "Duskfall 1008 duskfall" "Larkspur 1001 larkspur"; do
+  read -r name sku program <<<"$game"
+  mkdir -p "$demo/$name"
+  install -m 755 tools/demogames/placeholder-game "$demo/$name/$program"
+  key="HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\$name"
+  if ! grep -qiF "[$key]" "$TAVLO_REGISTRY"; then
+    printf '\n[%s]\n"Name"="%s"\n"SKU"=dword:%08x\n"Version"=dword:%08x\n"InstallPath"="%s"\n' \
+      "$key" "$name" "$sku" $((1 << 16)) "$(reg_text "$demo/$name/$program")" >>"$TAVLO_REGISTRY"
+  fi
+done
+install -m 644 tools/demogames/xp-001.pak "$demo/Ironvale/xp-001.pak"
+
 scripts/install.sh build "$prefix"
 
 server=("$prefix/tavlo-chatd" --listen 127.0.0.1 --port 4000 --config tools/chatd/demo.conf --demo-bots)

@@ -24,6 +24,7 @@ enum class CliAction {
     Wait,
     Quit,
     Commands,
+    Lobby,     // a control of the open game lobby
     Answer,  // outside a dialog there is nothing to answer
 };
 

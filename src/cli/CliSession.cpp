@@ -8,6 +8,7 @@
 #include "chatui/UserPopup.h"
 #include "cli/CliAnswers.h"
 #include "cli/CliDialogs.h"
+#include "cli/CliLobby.h"
 #include "cli/CliInput.h"
 #include "cli/CliLists.h"
 #include "cli/CliOutput.h"
@@ -49,8 +50,14 @@ std::string yesNo(bool value) { return value ? "yes" : "no"; }
 }  // namespace
 
 CliSession::CliSession(MainContext& context, CliInput& input, CliAnswers& answers, CliOutput& out,
-                       CliDialogs& dialogs, CliPrinter& printer)
-    : context_(context), input_(input), answers_(answers), out_(out), dialogs_(dialogs), printer_(printer)
+                       CliDialogs& dialogs, CliPrinter& printer, CliLobby& lobby)
+    : context_(context),
+      input_(input),
+      answers_(answers),
+      out_(out),
+      dialogs_(dialogs),
+      printer_(printer),
+      lobby_(lobby)
 {
     out_.setObserver([this](const std::string& line) {
         if (!waitText_.empty() && line.find(waitText_) != std::string::npos)
@@ -179,6 +186,12 @@ void CliSession::runCommand(const CliCommandEntry& command, const CliLine& line)
     case CliAction::Commands:
         listCommands();
         break;
+    case CliAction::Lobby: {
+        std::string refusal;
+        if (!lobby_.command(line.words, refusal))
+            error(refusal);
+        break;
+    }
     case CliAction::Answer:
         error("no dialog or prompt is open");
         break;
@@ -308,8 +321,10 @@ void CliSession::show(const std::string& what)
         printChannels(context_.channels(), out_);
     else if (word == "status" || word.empty())
         showState();
+    else if (word == "lobby")
+        out_.line(lobby_.state());
     else
-        error("usage: /show users|channels|status");
+        error("usage: /show users|channels|status|lobby");
 }
 
 void CliSession::showState()

@@ -10,6 +10,7 @@ namespace tavlo {
 class CliAnswers;
 class CliDialogs;
 class CliInput;
+class CliLobby;
 class CliOutput;
 class CliPrinter;
 class MainContext;
@@ -23,7 +24,7 @@ public:
     static constexpr Millis kWaitLimitMs = 30000;
 
     CliSession(MainContext& context, CliInput& input, CliAnswers& answers, CliOutput& out, CliDialogs& dialogs,
-               CliPrinter& printer);
+               CliPrinter& printer, CliLobby& lobby);
 
     // Returns the exit status of the run.
     int run();
@@ -55,6 +56,7 @@ private:
     CliOutput& out_;
     CliDialogs& dialogs_;
     CliPrinter& printer_;
+    CliLobby& lobby_;
     bool quit_ = false;
     std::string waitText_;
     bool waitMatched_ = false;

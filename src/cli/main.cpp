@@ -5,6 +5,7 @@
 #include "cli/CliDialogs.h"
 #include "cli/CliHelp.h"
 #include "cli/CliInput.h"
+#include "cli/CliLobby.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
 #include "cli/CliPrinter.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
     if (context.refusedAsSecondCopy())
         return -1;
     CliPrinter printer(context, out);
-    CliSession session(context, input, answers, out, dialogs, printer);
+    CliLobby lobby(context.lobby(), out);
+    CliSession session(context, input, answers, out, dialogs, printer, lobby);
     return session.run();
 }

@@ -7,7 +7,14 @@
 namespace tavlo {
 namespace {
 
-bool isNameWithin(std::string_view name, std::size_t maxLength) { return !name.empty() && name.size() <= maxLength; }
+// A name ends its field at a colon and the value at a quote; a line break would end the line
+// and a NUL the text.
+constexpr std::string_view kNotInNames{"':\r\n\0", 5};
+
+bool isNameWithin(std::string_view name, std::size_t maxLength)
+{
+    return !name.empty() && name.size() <= maxLength && name.find_first_of(kNotInNames) == std::string_view::npos;
+}
 // A user, or a player that may be a user.
 bool isUserName(std::string_view name) { return isNameWithin(name, kMaxNickLength); }
 

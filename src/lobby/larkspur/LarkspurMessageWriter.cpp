@@ -1,18 +1,13 @@
 #include "lobby/larkspur/LarkspurMessages.h"
 
-#include <climits>
-#include <cstdio>
-
 namespace tavlo {
 namespace {
 
-// Builds a value field by field; a name that would end its field or the value early spoils it.
+// Builds a value field by field.
 class ValueBuilder {
 public:
     void name(std::string_view text)
     {
-        if (text.find_first_of("':\r\n") != std::string_view::npos)
-            spoiled_ = true;
         separate();
         value_.append(text);
     }
@@ -21,7 +16,6 @@ public:
         separate();
         value_.append(std::to_string(number));
     }
-    bool spoiled() const { return spoiled_; }
     const std::string& value() const { return value_; }
 
 private:
@@ -34,7 +28,6 @@ private:
 
     std::string value_;
     bool started_ = false;
-    bool spoiled_ = false;
 };
 
 struct Fields {
@@ -84,17 +77,12 @@ std::string formatLarkspurMessage(const LarkspurMessage& message)
         return {};
     ValueBuilder builder;
     std::visit(Fields{builder}, message);
-    if (builder.spoiled())
-        return {};
-    const std::string_view code = kLarkspurCodes[message.index()];
-    const std::string& value = builder.value();
-    char text[kLarkspurMessageSize];
-    const int length = std::snprintf(text, sizeof text, "%.*s = '%.*s'\r\n", static_cast<int>(code.size()),
-                                     code.data(), value.size() > INT_MAX ? INT_MAX : static_cast<int>(value.size()),
-                                     value.data());
-    if (length < 0 || static_cast<std::size_t>(length) >= sizeof text)
-        return {};
-    return std::string(text, static_cast<std::size_t>(length));
+    std::string text(kLarkspurCodes[message.index()]);
+    text += " = '";
+    text += builder.value();
+    text += "'\r\n";
+    // The terminator of the fixed buffer the message is formatted in counts against it.
+    return text.size() < kLarkspurMessageSize ? text : std::string();
 }
 
 }  // namespace tavlo

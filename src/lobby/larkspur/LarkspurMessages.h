@@ -91,14 +91,13 @@ inline constexpr std::array<std::string_view, std::variant_size_v<LarkspurMessag
 // Each message is formatted within this many bytes, its terminator included.
 inline constexpr std::size_t kLarkspurMessageSize = 512;
 
-// Whether a message keeps the rules its readers rely on: names present and within their
-// bounds, a site of one to kMaxSitePlayers players starting with the user and naming no player
+// Whether a message keeps the rules its readers rely on: names present, within their bounds
+// and free of quotes, colons, line breaks and NULs, a site of one to kMaxSitePlayers players starting with the user and naming no player
 // twice, tokens, rows and timeouts that exist. Messages that break them are never sent and
 // never applied.
 bool isValidMessage(const LarkspurMessage& message);
 
-// The text to send, CR LF included; "" when the message is not valid or a name holds a quote,
-// a colon or a line break.
+// The text to send, CR LF included; "" when the message is not valid.
 std::string formatLarkspurMessage(const LarkspurMessage& message);
 
 struct ReceivedLarkspurMessage {

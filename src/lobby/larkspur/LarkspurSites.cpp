@@ -52,8 +52,14 @@ int LarkspurSites::entryCount() const
 
 void LarkspurSites::addFurtherPlayers(std::string_view user, const std::vector<std::string>& names)
 {
-    if (isListed(user))
-        list_.addSubEntries(user, names);
+    if (!isListed(user))
+        return;
+    // A user may send its list more than once; the site still never outgrows a computer's seats.
+    for (const std::string& name : names) {
+        if (furtherPlayers(user).size() + 1 >= kMaxSitePlayers)
+            return;
+        list_.addSubEntries(user, {name});
+    }
 }
 
 PlayerList LarkspurSites::playerList(std::string_view user) const

@@ -32,7 +32,8 @@ public:
     int entryCount() const;
     std::vector<std::string> users() const { return list_.topLevelNames(); }
     std::vector<std::string> furtherPlayers(std::string_view user) const { return list_.subEntriesOf(user); }
-    // Adds the further players a listed user does not have yet; an unlisted user gets none.
+    // Adds the further players a listed user does not have yet, as long as the site has room;
+    // an unlisted user gets none.
     void addFurtherPlayers(std::string_view user, const std::vector<std::string>& names);
     // The user's site as mPLN carries it, with the tokens held now.
     PlayerList playerList(std::string_view user) const;

@@ -166,6 +166,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, LarkspurHostIgnoresTest, ::testing::Values(
     "bob mPLN = 'bob:bob:10:Al'", "bob mOPT = '131072'", "bob mIOP = '17:1'", "bob mTMO = '15'",
     "bob mSTK = 'bob:bob:3'", "bob mHRP = 'bob'", "bob PNAM='bob' ", "bob mRTK = 'bob:Al'"));
 
+TEST_F(LarkspurHostPanelTest, ASiteNeverOutgrowsItsSeatsWhateverItsUserSends)
+{
+    panel.applyReceivedOptions("bob mPLN = 'bob:bob:10:Cy:10:Di:10:Ed:10:Fa:10'");
+    panel.applyReceivedOptions("bob mPLN = 'bob:bob:10:Gus:10'");
+    EXPECT_EQ(host.list.subEntriesOf("bob"), (Lines{"Al", "Bo", "Cy", "Di"}));
+}
+
 TEST_F(LarkspurHostPanelTest, RowsAndTheTimeoutAreSentToTheChannel)
 {
     panel.pressOptionRow(17);

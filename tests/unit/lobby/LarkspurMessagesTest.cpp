@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, LarkspurReadTest, ::testing::Values(
     ReadCase{"bob mPLN = 'bob:Al Bo:10'", std::nullopt},
     ReadCase{"bob mPLN = 'bob:bob:10:Al:10:al:10'", std::nullopt},
     ReadCase{"bob mPLN = 'bob:bob:10:Bob:10'", std::nullopt},
-    ReadCase{"bob mRTJ = '" + std::string(81, 'b') + "'", std::nullopt}));
+    ReadCase{"bob mRTJ = '" + std::string(81, 'b') + "'", std::nullopt},
+    ReadCase{std::string("bob mRTK = 'b\0b:Al:3'", 21), std::nullopt}));
 
 // Every message read back equals the message written, which also keeps the writer's codes and
 // the reader's in step.
@@ -147,6 +148,7 @@ TEST(LarkspurMessageTest, WhatTheReadersWouldRefuseIsNeverWritten)
         JoinRequest{"b'ob"},
         HostReply{"an:n"},
         HostIdentity{"ann\r\nQUIT"},
+        TokenSet{std::string("b\0b", 3), "Al", 4},
         TokenRequest{"bob", "A'l", 4},
         TokenSet{"bob", "Al", 10},
         TokenRefusal{"Al", -1},

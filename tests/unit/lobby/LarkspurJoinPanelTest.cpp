@@ -141,5 +141,19 @@ TEST_F(LarkspurJoinPanelTest, ATokenSetByTheHostMovesTheButtons)
     EXPECT_EQ(panel.tokenBitmap(3), 359);
 }
 
+// Only icons 346 to 355 show a token; the picture of the first token's button (356) and any
+// other icon mean none, so taking a token frees no button.
+TEST_F(LarkspurJoinPanelTest, IconsThatShowNoTokenCountAsNone)
+{
+    for (const int icon : {324, 356, 320, 345}) {
+        host.list.setBitmap("carl", icon);
+        panel.applyReceivedOptions("ann mSTK = 'carl:carl:3'");
+        EXPECT_EQ(host.tokens(), "ann:- bob:- bob/Al:- carl:3") << icon;
+        for (int token = 0; token < 10; ++token)
+            EXPECT_EQ(panel.tokenEnabled(token), token != 3) << icon << " " << token;
+        panel.refreshOwnEntry();
+    }
+}
+
 }  // namespace
 }  // namespace tavlo::test

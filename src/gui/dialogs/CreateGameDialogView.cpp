@@ -23,10 +23,7 @@ QLabel* label(const char* text, QLineEdit* buddy)
     return shown;
 }
 
-void setColumns(QLineEdit* box, int columns)
-{
-    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * columns + 12);
-}
+int widthOf(const QLineEdit* box, int columns) { return box->fontMetrics().averageCharWidth() * columns + 12; }
 
 }  // namespace
 
@@ -43,9 +40,9 @@ CreateGameDialogView::CreateGameDialogView(CreateGameDialog& dialog, QWidget* pa
     using namespace CreateGameDialogText;
     setWindowTitle(fromByteText(dialog.title()));
     description_->setMaxLength(static_cast<int>(GameChannelRequest::kDescriptionLimit));
-    setColumns(description_, kDescriptionColumns);
-    setColumns(min_, kNumberColumns);
-    setColumns(max_, kNumberColumns);
+    description_->setMinimumWidth(widthOf(description_, kDescriptionColumns));
+    min_->setFixedWidth(widthOf(min_, kNumberColumns));
+    max_->setFixedWidth(widthOf(max_, kNumberColumns));
     ok_->setDefault(true);
 
     connect(channelName_, &QLineEdit::textEdited, this,

@@ -29,6 +29,16 @@ std::string UserEntry::displayString() const
     return text;
 }
 
+std::string UserEntry::rowText() const
+{
+    std::string text = displayString();
+    if (!shortText().empty())
+        text += " " + shortText();
+    if (!extraText().empty())
+        text += "  " + extraText();
+    return text;
+}
+
 UserEntryExtras& UserEntry::ensureExtras()
 {
     if (!extras)

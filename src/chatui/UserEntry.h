@@ -52,6 +52,9 @@ struct UserEntry : RowNode {
     const std::string& extraText() const;
     // `@` for an operator, then `+` for a voiced user, then the name.
     std::string displayString() const;
+    // What the row reads: the display string, the lobby's short tag after a space and its
+    // extra text after two spaces, each only when set.
+    std::string rowText() const;
     UserEntryExtras& ensureExtras();
 };
 

@@ -4,6 +4,7 @@
 #include "gui/dialogs/AboutBoxView.h"
 #include "gui/dialogs/AddressDialogView.h"
 #include "gui/dialogs/ConnectionInfoDialogView.h"
+#include "gui/dialogs/CreateGameDialogView.h"
 #include "gui/dialogs/PreferencesDialogView.h"
 #include "gui/dialogs/RegisterNowDialog.h"
 #include "platform/Ui.h"
@@ -40,6 +41,10 @@ bool QtDialogRunner::runRegisterNowDialog()
     return view.run() == DialogAnswer::Yes;
 }
 
-bool QtDialogRunner::runCreateGameDialog(CreateGameDialog&) { return false; }
+bool QtDialogRunner::runCreateGameDialog(CreateGameDialog& dialog)
+{
+    CreateGameDialogView view(dialog, mainWindow_);
+    return view.run();
+}
 
 }  // namespace tavlo

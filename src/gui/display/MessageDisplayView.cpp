@@ -2,6 +2,7 @@
 
 #include "gui/FontMapping.h"
 #include "gui/display/ByteText.h"
+#include "gui/display/CoreColours.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -203,8 +204,7 @@ const QFont& MessageDisplayView::fontOf(const DisplayLine& line)
 
 QColor MessageDisplayView::colourOf(ColourSlot slot) const
 {
-    const Rgb rgb = colours_.colour(slot);
-    return QColor(rgb.red, rgb.green, rgb.blue);
+    return toQColor(colours_.colour(slot));
 }
 
 const LaidOutLine& MessageDisplayView::layoutOf(std::size_t index)

@@ -1,29 +1,9 @@
 #include "gui/lists/UserListModel.h"
 
 #include "gui/display/ByteText.h"
-
-#include <QColor>
+#include "gui/display/CoreColours.h"
 
 namespace tavlo {
-namespace {
-
-// The row text: the display string, and the lobby's extra text after two spaces.
-QString rowText(const UserEntry& entry)
-{
-    std::string text = entry.displayString();
-    if (!entry.extraText().empty())
-        text += "  " + entry.extraText();
-    return fromByteText(text);
-}
-
-// 0x00BBGGRR, as the list's colours are stored.
-QColor fromColourRef(std::uint32_t colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-}  // namespace
 
 UserListModel::UserListModel(UserList& users, QObject* parent) : RowListModel(parent), users_(users)
 {
@@ -46,7 +26,7 @@ QVariant UserListModel::data(const QModelIndex& index, int role) const
     if (!entry)
         return {};
     switch (role) {
-    case Qt::DisplayRole: return rowText(*entry);
+    case Qt::DisplayRole: return fromByteText(entry->rowText());
     case BitmapRole: return entry->bitmapId;
     case SelectedRole: return entry->selected;
     case SquelchedRole: return entry->isSquelched();

@@ -54,7 +54,8 @@ MainWindow::MainWindow(MainContext& context, QWidget* parent)
       actions_(new CommandActions(context, this)),
       panes_(new MainWindowPanes(context)),
       toolBar_(nullptr),
-      status_(new QLabel)
+      status_(new QLabel),
+      lobbyViews_(context.lobby())
 {
     setWindowIcon(applicationIcon());
     setWindowTitle(fromByteText(context_.chrome().title()));
@@ -67,12 +68,18 @@ MainWindow::MainWindow(MainContext& context, QWidget* parent)
     panes_->showBanner(context_.chrome().banner());
 
     context_.setListener(this);
+    context_.lobby().setViews(this);
+    lobbyChanged();
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MainWindow::afterLoopTurn);
     afterLoopTurn();
 }
 
-MainWindow::~MainWindow() { context_.setListener(nullptr); }
+MainWindow::~MainWindow()
+{
+    context_.lobby().setViews(nullptr);
+    context_.setListener(nullptr);
+}
 
 void MainWindow::placeFromPreferences()
 {
@@ -137,6 +144,13 @@ void MainWindow::chatControlsChanged(bool enabled)
     panes_->inputLine().setEnabled(enabled);
     panes_->channelList().setEnabled(enabled);
     panes_->userList().setEnabled(enabled);
+}
+
+void MainWindow::lobbyChanged()
+{
+    QWidget* view = nullptr;
+    if (lobbyViews_.follow(view))
+        panes_->showLobby(view);
 }
 
 void MainWindow::afterLoopTurn()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/frontend/LobbyViews.h"
 #include "app/frontend/MainWindowListener.h"
+#include "gui/lobby/LobbyViewSwitch.h"
 #include "settings/WindowPlacement.h"
 
 #include <QMainWindow>
@@ -18,9 +20,9 @@ class MainWindowPanes;
 class ProgressWindowView;
 
 // The main frame: title, icon, menu, tool bar, status bar and the panes, all drawn from the
-// main context. Closing it runs the core's shutdown and ends the loop's run; a run the core
+// main context, and the open lobby panel beside the chat. Closing it runs the core's shutdown and ends the loop's run; a run the core
 // ends (Exit, a fatal error) closes it too, through the program's entry.
-class MainWindow : public QMainWindow, public MainWindowListener {
+class MainWindow : public QMainWindow, public MainWindowListener, public LobbyViews {
     Q_OBJECT
 
 public:
@@ -47,6 +49,7 @@ public:
     void progressChanged() override;
     void bannerChanged(int bitmapId) override;
     void chatControlsChanged(bool enabled) override;
+    void lobbyChanged() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +66,7 @@ private:
     ChatToolBar* toolBar_;
     QLabel* status_;
     std::unique_ptr<ProgressWindowView> progressView_;
+    LobbyViewSwitch lobbyViews_;
     bool shutDown_ = false;
 };
 

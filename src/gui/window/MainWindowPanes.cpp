@@ -24,6 +24,8 @@ constexpr int kUserListWidth = 160;
 constexpr int kSideMinimumWidth = 110;
 // The channel list widens beyond its share for whole words, up to this share of the window.
 constexpr int kChannelListMostPercent = 45;
+// A lobby panel takes at most this share of the window beyond its own minimum.
+constexpr int kLobbyMostPercent = 45;
 // Keeps the panes off the window's edges and the tool bar.
 constexpr int kOuterMargin = 4;
 
@@ -43,7 +45,8 @@ MainWindowPanes::MainWindowPanes(MainContext& context, QWidget* parent)
     setChildrenCollapsible(false);
     setContentsMargins(kOuterMargin, kOuterMargin, kOuterMargin, 0);
     addWidget(channels_);
-    addWidget(makeMiddleColumn());
+    middle_ = makeMiddleColumn();
+    addWidget(middle_);
     addWidget(users_);
     channels_->setMinimumWidth(kSideMinimumWidth);
     users_->setMinimumWidth(kSideMinimumWidth);
@@ -66,7 +69,8 @@ void MainWindowPanes::showEvent(QShowEvent* event)
     const int share = std::clamp(total * 27 / 100, kSideMinimumWidth, kChannelListWidth);
     const int channels = std::max(share, std::min(channels_->wholeWordsWidth(), total * kChannelListMostPercent / 100));
     const int users = std::clamp(total / 5, kSideMinimumWidth, kUserListWidth);
-    setSizes({channels, std::max(total - channels - users, 0), users});
+    channelsWidth_ = channels;
+    placeColumns(lobby_ ? lobbyWidth() : channels, users);
 }
 
 MainWindowPanes::~MainWindowPanes() { context_.channelView().setListener(nullptr); }
@@ -122,6 +126,40 @@ void MainWindowPanes::showBanner(int bitmapId)
     // The pane takes its place among the others with the first banner and keeps it.
     if (bitmapId != 0)
         banner_->show();
+}
+
+void MainWindowPanes::showLobby(QWidget* view)
+{
+    if (lobby_) {
+        // The old panel is gone already; its view may be the one whose handler is running.
+        lobby_->hide();
+        lobby_->deleteLater();
+    } else if (view) {
+        channelsWidth_ = channels_->width();
+    }
+    lobby_ = view;
+    channels_->setVisible(!view);
+    if (view) {
+        insertWidget(0, view);
+        setStretchFactor(0, 0);
+    }
+    if (sized_)
+        placeColumns(lobby_ ? lobbyWidth() : channelsWidth_, users_->width());
+}
+
+int MainWindowPanes::lobbyWidth() const
+{
+    // Its natural width where the window allows, never below what its controls need.
+    return std::max(lobby_->minimumWidth(), std::min(lobby_->sizeHint().width(), width() * kLobbyMostPercent / 100));
+}
+
+void MainWindowPanes::placeColumns(int left, int users)
+{
+    QList<int> widths(count(), 0);
+    widths[indexOf(lobby_ ? lobby_ : channels_)] = left;
+    widths[indexOf(middle_)] = std::max(width() - left - users, 0);
+    widths[indexOf(users_)] = users;
+    setSizes(widths);
 }
 
 void MainWindowPanes::inputLineChanged()

@@ -28,6 +28,10 @@ public:
     MainWindowPanes& operator=(const MainWindowPanes&) = delete;
 
     void showBanner(int bitmapId);
+    // A lobby panel's view takes the channel list's place (which comes back with null); the
+    // panes own it from here on and drop the one shown before.
+    void showLobby(QWidget* view);
+    QWidget* lobbyView() const { return lobby_; }
 
     ChannelListView& channelList() { return *channels_; }
     BannerView& banner() { return *banner_; }
@@ -44,6 +48,10 @@ protected:
 
 private:
     QWidget* makeMiddleColumn();
+    int lobbyWidth() const;
+    // The left column (the lobby panel or the channel list) and the user list at their widths,
+    // the chat taking the rest.
+    void placeColumns(int left, int users);
     void wireViews();
     void joinChannel(const std::string& channel);
 
@@ -54,6 +62,9 @@ private:
     MessageDisplayView* display_;
     InputLine* input_;
     UserListView* users_;
+    QWidget* middle_ = nullptr;
+    QWidget* lobby_ = nullptr;
+    int channelsWidth_ = 0;
     bool sized_ = false;
 };
 

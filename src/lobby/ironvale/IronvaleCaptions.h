@@ -16,5 +16,11 @@ constexpr int Skarn = 425;
 bool loadIronvaleCaptions(PanelCaptions& captions, bool hostPanel);
 // The label id of a toggle showing `value` (a value the toggle takes).
 int toggleLabelId(IronvaleToggle toggle, int value);
+// The label id beside a value's slider or field.
+constexpr int valueLabelId(IronvaleValue value)
+{
+    constexpr int ids[kIronvaleValueCount] = {LobbyText::UnitCount, LobbyText::TechLevel, LobbyText::Credits};
+    return ids[static_cast<int>(value)];
+}
 
 }  // namespace tavlo

@@ -1,6 +1,7 @@
 #include "Screenshots.h"
 #include "chatui/SquelchList.h"
 #include "gui/display/ByteText.h"
+#include "gui/images/BitmapStore.h"
 #include "gui/lists/UserListView.h"
 
 #include <QAbstractItemModelTester>
@@ -117,6 +118,36 @@ TEST_F(UserListViewTest, ClicksChooseRecipientsInTheCore)
     users.setSubEntryTexts("carl", {"Carl AI 1"}, {"easy"});
     users.setBitmap("carl", 327);
     test::saveScreenshot(view, "user-list");
+}
+
+TEST_F(UserListViewTest, LobbyRowDrawsItsSideIconColourAndTexts)
+{
+    users.addUser("anna");
+    users.addUser("bob");
+    users.setBitmap("anna", 320);
+    users.setTextColour("anna", 0x000080);
+    users.setShortText("anna", "(Skarn)");
+    users.addSubEntries("bob", {"Bob AI 1"});
+    users.setSubEntryTexts("bob", {"Bob AI 1"}, {"easy"});
+    UserListView view(users);
+    view.resize(200, 160);
+    view.show();
+    QCoreApplication::processEvents();
+
+    const UserListModel& model = view.userModel();
+    const QModelIndex anna = model.index(users.listIndex(*users.find("anna")));
+    EXPECT_EQ(model.data(anna, Qt::DisplayRole).toString(), "anna (Skarn)");
+    EXPECT_EQ(model.data(anna, UserListModel::TextColourRole).value<QColor>(), QColor(128, 0, 0));
+    EXPECT_EQ(model.data(model.index(users.rowCount() - 1), Qt::DisplayRole).toString(), "Bob AI 1  easy");
+
+    // The side icon is drawn at the row's left edge, centred in the row.
+    const QImage drawn = view.viewport()->grab().toImage();
+    const QImage icon = BitmapStore::bitmap(320).toImage();
+    const QRect row = view.visualRect(anna);
+    const QPoint inShield(5, icon.height() / 2);
+    ASSERT_EQ(icon.pixelColor(inShield).alpha(), 255);
+    EXPECT_EQ(drawn.pixelColor(row.left() + inShield.x(), row.top() + (row.height() - icon.height()) / 2 + inShield.y()),
+              icon.pixelColor(inShield));
 }
 
 TEST_F(UserListViewTest, FreshNamesListKeepsTheScrolledPlace)

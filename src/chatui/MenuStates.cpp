@@ -50,7 +50,7 @@ std::optional<MenuCommandState> menuCommandState(int commandId, const MenuState&
     case 232:
     case 233:
         return enabledIf(s.connected && !s.inGameChannel && !s.rejoining && s.clientConfirmed && s.anyGameInstalled &&
-                         s.linkRegistered && !s.joining && s.hostableGame[commandId - 231]);
+                         s.linkRegistered && !s.joining);
     case 24310:
         return enabledIf(!s.connecting);
     default:

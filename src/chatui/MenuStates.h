@@ -24,8 +24,6 @@ struct MenuState {
     bool clientConfirmed = false;  // the client's own version check passed
     bool anyGameInstalled = false;
     bool linkRegistered = false;   // the game link's service was registered at start-up
-    // The game whose lobby can be hosted (its host command is the only one enabled).
-    bool hostableGame[3] = {};     // Ironvale, Duskfall, Larkspur
 };
 
 struct MenuCommandState {

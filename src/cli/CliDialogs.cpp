@@ -7,6 +7,10 @@
 #include "app/menu/RegisterNowText.h"
 #include "chatui/AddressDialog.h"
 #include "chatui/CreateGameDialog.h"
+#include "lobby/larkspur/LarkspurCreateDialog.h"
+#include "lobby/larkspur/LarkspurJoinDialog.h"
+#include "lobby/larkspur/LarkspurPlayerDialog.h"
+#include "lobby/larkspur/LarkspurText.h"
 #include "settings/ConnectionInfoDialog.h"
 #include "settings/PreferencesDialog.h"
 
@@ -237,6 +241,107 @@ bool CliDialogs::runCreateGameDialog(CreateGameDialog& dialog)
         }
         showCreateGame(dialog);
     }
+}
+
+}  // namespace tavlo
+
+namespace tavlo {
+namespace {
+
+bool numberOf(const std::string& text, int& number)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    number = std::stoi(text);
+    return true;
+}
+
+}  // namespace
+
+void CliDialogs::showLarkspurCreate(const LarkspurCreateDialog& dialog)
+{
+    out_.line(std::string("dialog ") + LarkspurDialogText::CreateTitle + ": name " + dialog.channelName() + ", max " +
+              std::to_string(dialog.maxPlayers()) + ", site " + std::to_string(dialog.sitePlayers()) + ", tournament " +
+              (dialog.tournament() ? "on" : "off") + ", topic " + dialog.topic());
+}
+
+bool CliDialogs::runLarkspurCreateDialog(LarkspurCreateDialog& dialog)
+{
+    showLarkspurCreate(dialog);
+    out_.line("fields: max N, site N, tournament on|off, topic TEXT, create, cancel");
+    for (;;) {
+        std::string field, value;
+        int number = 0;
+        if (!nextField(LarkspurDialogText::CreateTitle, field, value) || field == "cancel")
+            return false;
+        if (field == "create")
+            return true;
+        if (field == "max" && numberOf(value, number))
+            dialog.setMaxPlayers(number);
+        else if (field == "site" && numberOf(value, number))
+            dialog.setSitePlayers(number);
+        else if (field == "tournament" && (value == "on" || value == "off"))
+            dialog.setTournament(value == "on");
+        else if (field == "topic")
+            dialog.setTopic(value);
+        else
+            out_.line(std::string("dialog ") + LarkspurDialogText::CreateTitle + ": no field " + field);
+        showLarkspurCreate(dialog);
+    }
+}
+
+bool CliDialogs::runLarkspurJoinDialog(LarkspurJoinDialog& dialog)
+{
+    out_.line(std::string("dialog ") + LarkspurDialogText::JoinTitle + ": players " + std::to_string(dialog.players()));
+    out_.line("fields: players N, ok, cancel");
+    for (;;) {
+        std::string field, value;
+        int number = 0;
+        if (!nextField(LarkspurDialogText::JoinTitle, field, value) || field == "cancel")
+            return false;
+        if (field == "ok")
+            return true;
+        if (field == "players" && numberOf(value, number))
+            dialog.setPlayers(number);
+        else
+            out_.line(std::string("dialog ") + LarkspurDialogText::JoinTitle + ": no field " + field);
+        out_.line(std::string("dialog ") + LarkspurDialogText::JoinTitle + ": players " +
+                  std::to_string(dialog.players()));
+    }
+}
+
+void CliDialogs::showLarkspurPlayer(const LarkspurPlayerDialog& dialog)
+{
+    const bool computer = dialog.type() == LarkspurPlayerDialog::PlayerType::Computer;
+    out_.line(std::string("dialog ") + LarkspurDialogText::PlayerTitle + ": player " +
+              std::to_string(dialog.current() + 1) + " of " + std::to_string(dialog.count()) + ", name " +
+              dialog.name() + ", " + (computer ? "computer" : "human") + ", ai " + dialog.aiPath());
+}
+
+bool CliDialogs::runLarkspurPlayerDialog(LarkspurPlayerDialog& dialog)
+{
+    showLarkspurPlayer(dialog);
+    out_.line("fields: name TEXT, human, computer, ai (choose the AI file), next, cancel");
+    while (!dialog.closed()) {
+        std::string field, value;
+        if (!nextField(LarkspurDialogText::PlayerTitle, field, value) || field == "cancel")
+            return false;
+        if (field == "name")
+            dialog.setName(value);
+        else if (field == "human")
+            dialog.setType(LarkspurPlayerDialog::PlayerType::Human);
+        else if (field == "computer")
+            dialog.setType(LarkspurPlayerDialog::PlayerType::Computer);
+        else if (field == "ai")
+            dialog.getAi();
+        else if (field == "next")
+            dialog.pressNext();
+        else
+            out_.line(std::string("dialog ") + LarkspurDialogText::PlayerTitle + ": no field " + field);
+        if (!dialog.closed())
+            showLarkspurPlayer(dialog);
+    }
+    return true;
 }
 
 }  // namespace tavlo

@@ -32,13 +32,14 @@ public:
     void runAboutBox(const AboutBox& box) override;
     bool runRegisterNowDialog() override;
     bool runCreateGameDialog(CreateGameDialog& dialog) override;
-    // The board game's dialogs come with its lobby: until then one player joins and no
-    // further players are asked for.
-    int askJoinPlayers(int) override { return 1; }
-    bool runSitePlayers(int, std::vector<std::string>&, std::vector<std::string>&) override { return false; }
+    bool runLarkspurCreateDialog(LarkspurCreateDialog& dialog) override;
+    bool runLarkspurJoinDialog(LarkspurJoinDialog& dialog) override;
+    bool runLarkspurPlayerDialog(LarkspurPlayerDialog& dialog) override;
 
 private:
     void showCreateGame(const CreateGameDialog& dialog);
+    void showLarkspurCreate(const LarkspurCreateDialog& dialog);
+    void showLarkspurPlayer(const LarkspurPlayerDialog& dialog);
     void showConnectionInfo(const ConnectionInfoDialog& dialog);
     void showPreferences(const PreferencesDialog& dialog);
     void showAddress(const AddressDialog& dialog);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace tavlo {
 
 class AboutBox;
 class AddressDialog;
 class ConnectionInfoDialog;
 class CreateGameDialog;
+class LarkspurCreateDialog;
+class LarkspurJoinDialog;
+class LarkspurPlayerDialog;
 class PreferencesDialog;
 
 // The modal dialogs of the main context that a front end draws. Each runs until the user closes
@@ -28,11 +28,12 @@ public:
     virtual bool runRegisterNowDialog() = 0;
     // "Create a game": true when the user pressed OK and the dialog's request is complete.
     virtual bool runCreateGameDialog(CreateGameDialog& dialog) = 0;
-    // The board game's join prompt: the number of players at this computer, 0 when cancelled.
-    virtual int askJoinPlayers(int product) = 0;
-    // The board game's site-players dialog for `players` further players: their names and
-    // texts; false when it was not run.
-    virtual bool runSitePlayers(int players, std::vector<std::string>& names, std::vector<std::string>& texts) = 0;
+    // The board game's dialogs: creating its channel and joining one (true on their OK button),
+    // and the further players at this computer, asked one by one until dialog.closed() (false
+    // when the user gave up).
+    virtual bool runLarkspurCreateDialog(LarkspurCreateDialog& dialog) = 0;
+    virtual bool runLarkspurJoinDialog(LarkspurJoinDialog& dialog) = 0;
+    virtual bool runLarkspurPlayerDialog(LarkspurPlayerDialog& dialog) = 0;
 };
 
 }  // namespace tavlo

@@ -5,6 +5,7 @@
 #include "app/frontend/AppServices.h"
 #include "app/frontend/DialogRunner.h"
 #include "app/frontend/WindowChrome.h"
+#include "lobby/larkspur/LarkspurJoinDialog.h"
 #include "platform/EventLoop.h"
 
 namespace tavlo {
@@ -16,7 +17,11 @@ GameChannel::GameChannel(ClientParts& parts, SessionControl& session)
 
 bool GameChannel::searchingChannel() const { return parts_.loop.timerActive(kChannelSearchTimer); }
 
-int GameChannel::askJoinPlayers(int product) { return parts_.services.dialogs.askJoinPlayers(product); }
+int GameChannel::askJoinPlayers(int)
+{
+    LarkspurJoinDialog dialog;
+    return parts_.services.dialogs.runLarkspurJoinDialog(dialog) ? dialog.players() : 0;
+}
 
 void GameChannel::refreshOwnEntry()
 {
@@ -24,10 +29,10 @@ void GameChannel::refreshOwnEntry()
         lobby_.refreshOwnEntry();
 }
 
-void GameChannel::openJoinerPanel(int product)
+void GameChannel::openJoinerPanel(int product, bool tournament)
 {
     inGameChannel_ = true;
-    lobby_.openJoinerPanel(product);
+    lobby_.openJoinerPanel(product, tournament);
 }
 
 void GameChannel::gameStarting()

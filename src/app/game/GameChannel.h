@@ -53,7 +53,7 @@ public:
     LobbyController& lobby() { return lobby_; }
     GamePreferences& preferences() { return preferences_; }
     // The user's own JOINGAME arrived: the joiner panel of `product` opens.
-    void openJoinerPanel(int product);
+    void openJoinerPanel(int product, bool tournament);
     // The server started the game: the lobby's string is kept and nothing changes any more.
     // Launching the game comes with the game cycle.
     void gameStarting();

@@ -17,9 +17,12 @@
 #include "chatui/TopicPane.h"
 #include "chatui/UserList.h"
 #include "net/LineWords.h"
+#include "lobby/larkspur/LarkspurPlayerDialog.h"
 #include "net/ServerConnection.h"
-#include "platform/TextBounds.h"
 #include "platform/EventLoop.h"
+#include "platform/Paths.h"
+#include "platform/TextBounds.h"
+#include "update/InstalledProducts.h"
 #include "update/KnownGames.h"
 #include "update/ProductRecord.h"
 
@@ -67,18 +70,22 @@ struct GameEvents {
     ChannelControl& channel;
     SessionControl& session;
 
-    // The dialog runs inside the dispatcher; the lines that arrive meanwhile wait for it.
+    // The further players at this computer, asked inside the dispatcher; the lines that arrive
+    // meanwhile wait for the dialog.
     void runSitePlayers(const GameJoin& join) const
     {
-        std::vector<std::string> names;
-        std::vector<std::string> texts;
+        const ProductRecord* installed = parts.products.find(ProductSku::Larkspur);
+        LarkspurPlayerDialog dialog(parts.ui, join.sitePlayers, join.nick,
+                                    installed ? directoryOf(installed->installPath) : std::string());
         bool ran = false;
         {
             const LinesHold::Scope held(parts.hold);
-            ran = parts.services.dialogs.runSitePlayers(join.sitePlayers, names, texts);
+            ran = parts.services.dialogs.runLarkspurPlayerDialog(dialog);
         }
-        if (!ran)
+        if (!ran || dialog.names().empty())
             return;
+        std::vector<std::string> names = dialog.names();
+        std::vector<std::string> texts = dialog.aiPaths();
         for (auto& name : names)
             name = boundedText(name, kSubNameLimit);
         for (auto& text : texts)
@@ -112,7 +119,7 @@ struct GameEvents {
             channel.dropPendingJoin();
             if (!game.inGameChannel()) {
                 channel.setOperator(false);
-                game.openJoinerPanel(product);
+                game.openJoinerPanel(product, join.tournament != 0);
                 if (parts.chrome.progress()) {
                     parts.chrome.advanceProgress(1);
                     parts.chrome.closeProgress();

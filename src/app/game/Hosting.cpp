@@ -9,10 +9,13 @@
 #include "app/game/GameChannel.h"
 #include "chatui/ChannelView.h"
 #include "chatui/CreateGameDialog.h"
+#include "lobby/larkspur/LarkspurCreateDialog.h"
 #include "net/ErrorReporter.h"
 #include "net/ServerConnection.h"
 #include "update/InstalledProducts.h"
 #include "update/KnownGames.h"
+#include "platform/TextBounds.h"
+#include "update/ProductRecord.h"
 #include "update/VersionCheck.h"
 
 namespace tavlo {
@@ -43,24 +46,49 @@ void Hosting::hostGame(int gameType)
     }
     game_.setCreatePending(false);
     installed->versionConfirmed = false;
-    CreateGameDialog dialog(gameType, known->displayName, session_.nickname(), known->minPlayers, known->maxPlayers,
-                            [this](int textId) { parts_.messages.showMessage(textId, StringId::ErrorCaption); });
-    if (!dialog.valid()) {
-        parts_.messages.stringResourcesMissing();
-        game_.markInGameChannel(false);
-        return;
-    }
-    if (!parts_.messages.runHeld([&] { return parts_.services.dialogs.runCreateGameDialog(dialog) ? 1 : 0; })) {
+    const std::optional<GameChannelRequest> request =
+        gameType == ProductSku::Larkspur ? askBoardGame() : askStrategyGame(*known);
+    if (!request) {
         game_.markInGameChannel(false);
         return;
     }
     channel_.setOperator(true);
-    if (!createGameChannel(dialog.request())) {
+    if (!createGameChannel(*request)) {
         game_.markInGameChannel(false);
         return;
     }
-    game_.saveGame(dialog.request());
-    game_.lobby().openHostPanel(gameType);
+    game_.saveGame(*request);
+    game_.lobby().openHostPanel(gameType, request->tournament != 0);
+}
+
+std::optional<GameChannelRequest> Hosting::askStrategyGame(const ProductRecord& game)
+{
+    CreateGameDialog dialog(game.sku, game.displayName, session_.nickname(), game.minPlayers, game.maxPlayers,
+                            [this](int textId) { parts_.messages.showMessage(textId, StringId::ErrorCaption); });
+    if (!dialog.valid()) {
+        parts_.messages.stringResourcesMissing();
+        return std::nullopt;
+    }
+    if (!parts_.messages.runHeld([&] { return parts_.services.dialogs.runCreateGameDialog(dialog) ? 1 : 0; }))
+        return std::nullopt;
+    return dialog.request();
+}
+
+std::optional<GameChannelRequest> Hosting::askBoardGame()
+{
+    LarkspurCreateDialog dialog(session_.nickname());
+    if (!parts_.messages.runHeld([&] { return parts_.services.dialogs.runLarkspurCreateDialog(dialog) ? 1 : 0; }))
+        return std::nullopt;
+    const LarkspurChannelRequest chosen = dialog.request();
+    GameChannelRequest request;
+    request.channelName = boundedText(chosen.channelName, GameChannelRequest::kNameLimit);
+    request.description = chosen.topic;
+    request.minPlayers = chosen.minPlayers;
+    request.maxPlayers = chosen.maxPlayers;
+    request.gameType = ProductSku::Larkspur;
+    request.sitePlayers = chosen.sitePlayers;
+    request.tournament = chosen.tournament ? 1 : 0;
+    return request;
 }
 
 bool Hosting::createGameChannel(const GameChannelRequest& request)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "chatui/CreateGameDialog.h"
+
+#include <optional>
+
 namespace tavlo {
 
 class ChannelControl;
 struct ClientParts;
 class GameChannel;
-struct GameChannelRequest;
+struct ProductRecord;
 class SessionControl;
 class VersionCheck;
 
@@ -20,6 +24,9 @@ public:
     void hostGame(int gameType);
 
 private:
+    // The creation dialogs: the strategy games' and the board game's own; nothing on Cancel.
+    std::optional<GameChannelRequest> askStrategyGame(const ProductRecord& game);
+    std::optional<GameChannelRequest> askBoardGame();
     // Leaves the current channel and asks the server for the game channel with its topic.
     bool createGameChannel(const GameChannelRequest& request);
 

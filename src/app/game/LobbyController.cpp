@@ -21,27 +21,79 @@ LobbyController::LobbyController(ClientParts& parts, SessionControl& session, Ga
 
 LobbyController::~LobbyController() = default;
 
-bool LobbyController::openHostPanel(int product)
+template <typename Visit>
+void LobbyController::visitOpen(Visit&& visit)
+{
+    if (ironvaleHost_)
+        visit(*ironvaleHost_);
+    else if (ironvaleJoin_)
+        visit(*ironvaleJoin_);
+    else if (duskfallHost_)
+        visit(*duskfallHost_);
+    else if (duskfallJoin_)
+        visit(*duskfallJoin_);
+    else if (larkspurHost_)
+        visit(*larkspurHost_);
+    else if (larkspurJoin_)
+        visit(*larkspurJoin_);
+}
+
+bool LobbyController::openHostPanel(int product, bool tournament)
 {
     close();
-    if (product != ProductSku::Ironvale)
-        return false;
     product_ = product;
-    ironvaleHost_ = std::make_unique<IronvaleHostPanel>(host(), session_.nickname());
+    const std::string nickname = session_.nickname();
+    switch (product) {
+    case ProductSku::Ironvale:
+        ironvaleHost_ = std::make_unique<IronvaleHostPanel>(host(), nickname);
+        break;
+    case ProductSku::Duskfall:
+        duskfallHost_ = std::make_unique<DuskfallHostPanel>(host(), nickname);
+        break;
+    case ProductSku::Larkspur:
+        larkspurHost_ = std::make_unique<LarkspurHostPanel>(host(), nickname, tournament);
+        break;
+    default:
+        product_ = 0;
+        return false;
+    }
     changed();
-    ironvaleHost_->open(preferences_.hostString(product));
+    // A host's saved settings are applied and sent; the board game keeps only its name item.
+    if (ironvaleHost_)
+        ironvaleHost_->open(preferences_.hostString(product));
+    else if (duskfallHost_)
+        duskfallHost_->open(preferences_.hostString(product));
+    else
+        larkspurHost_->open();
     return true;
 }
 
-bool LobbyController::openJoinerPanel(int product)
+bool LobbyController::openJoinerPanel(int product, bool tournament)
 {
     close();
-    if (product != ProductSku::Ironvale)
-        return false;
     product_ = product;
-    ironvaleJoin_ = std::make_unique<IronvaleJoinPanel>(host(), session_.nickname());
+    const std::string nickname = session_.nickname();
+    switch (product) {
+    case ProductSku::Ironvale:
+        ironvaleJoin_ = std::make_unique<IronvaleJoinPanel>(host(), nickname);
+        break;
+    case ProductSku::Duskfall:
+        duskfallJoin_ = std::make_unique<DuskfallJoinPanel>(host(), nickname);
+        break;
+    case ProductSku::Larkspur:
+        larkspurJoin_ = std::make_unique<LarkspurJoinPanel>(host(), nickname, tournament);
+        break;
+    default:
+        product_ = 0;
+        return false;
+    }
     changed();
-    ironvaleJoin_->open(preferences_.clientString(product));
+    if (ironvaleJoin_)
+        ironvaleJoin_->open(preferences_.clientString(product));
+    else if (duskfallJoin_)
+        duskfallJoin_->open(preferences_.clientString(product));
+    else
+        larkspurJoin_->open();
     return true;
 }
 
@@ -52,39 +104,44 @@ void LobbyController::close()
     product_ = 0;
     ironvaleHost_.reset();
     ironvaleJoin_.reset();
+    duskfallHost_.reset();
+    duskfallJoin_.reset();
+    larkspurHost_.reset();
+    larkspurJoin_.reset();
     changed();
 }
 
 void LobbyController::applyReceivedOptions(const std::string& eventText)
 {
-    if (ironvaleHost_)
-        ironvaleHost_->applyReceivedOptions(eventText);
-    else if (ironvaleJoin_)
-        ironvaleJoin_->applyReceivedOptions(eventText);
+    visitOpen([&](auto& panel) { panel.applyReceivedOptions(eventText); });
 }
 
 void LobbyController::refreshOwnEntry()
 {
-    if (ironvaleHost_)
-        ironvaleHost_->refreshOwnEntry();
-    else if (ironvaleJoin_)
-        ironvaleJoin_->refreshOwnEntry();
+    visitOpen([](auto& panel) { panel.refreshOwnEntry(); });
 }
 
 void LobbyController::userJoined(const std::string& nickname)
 {
-    if (ironvaleHost_)
-        ironvaleHost_->userJoined(nickname);
+    visitOpen([&](auto& panel) {
+        if constexpr (requires { panel.userJoined(nickname); })
+            panel.userJoined(nickname);
+    });
 }
 
 void LobbyController::gameStarting()
 {
-    if (ironvaleHost_) {
-        preferences_.storeHost(product_, ironvaleHost_->fullOptionString());
-    } else if (ironvaleJoin_) {
-        preferences_.storeClient(product_, ironvaleJoin_->fullOptionString());
-        ironvaleJoin_->gameStarting();
-    }
+    const bool hosting = hasHostPanel();
+    const int product = product_;
+    visitOpen([&](auto& panel) {
+        const std::string options = panel.fullOptionString();
+        if (hosting)
+            preferences_.storeHost(product, options);
+        else
+            preferences_.storeClient(product, options);
+        if constexpr (requires { panel.gameStarting(); })
+            panel.gameStarting();
+    });
 }
 
 void LobbyController::sendOptions(const std::string& options)
@@ -138,6 +195,10 @@ int LobbyController::box(const std::string& text, const std::string& caption, Me
 }
 
 void LobbyController::stringResourcesMissing() { parts_.messages.stringResourcesMissing(); }
+
+UserList& LobbyController::userList() { return parts_.users; }
+
+std::vector<std::string> LobbyController::selectedEntryTexts() const { return parts_.users.selectedNames(); }
 
 std::string LobbyController::gameFolder() const
 {

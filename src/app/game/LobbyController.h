@@ -1,8 +1,12 @@
 #pragma once
 
-#include "lobby/LobbyHost.h"
+#include "lobby/duskfall/DuskfallHostPanel.h"
+#include "lobby/duskfall/DuskfallJoinPanel.h"
 #include "lobby/ironvale/IronvaleHostPanel.h"
 #include "lobby/ironvale/IronvaleJoinPanel.h"
+#include "lobby/larkspur/LarkspurHost.h"
+#include "lobby/larkspur/LarkspurHostPanel.h"
+#include "lobby/larkspur/LarkspurJoinPanel.h"
 
 #include <memory>
 #include <string>
@@ -14,12 +18,13 @@ class GamePreferences;
 class LobbyViews;
 class SessionControl;
 
-// The lobby of the current game channel: at most one host panel and one joiner panel, made
-// when the user enters the channel and gone when the user leaves it. It hands the server's game
-// events to the open panel and is the panels' window on the client: their option strings go out
-// through the connection and their boxes through the held path, so that server lines wait while
-// one is open. A front end's views learn from it when a panel opens or closes.
-class LobbyController : private LobbyHost {
+// The lobby of the current game channel: at most one host panel or one joiner panel, of the
+// channel's game, made when the user enters the channel and gone when the user leaves it. It
+// hands the server's game events to the open panel and is the panels' window on the client:
+// their messages go out through the connection and their boxes through the held path, so that
+// server lines wait while one is open. A front end's views learn from it when a panel opens or
+// closes and then ask for the open one.
+class LobbyController : private LarkspurHost {
 public:
     LobbyController(ClientParts& parts, SessionControl& session, GamePreferences& preferences);
     ~LobbyController() override;
@@ -31,15 +36,20 @@ public:
     // The game whose lobby is open, 0 for none.
     int product() const { return product_; }
     bool open() const { return product_ != 0; }
-    bool hasHostPanel() const { return ironvaleHost_ != nullptr; }
-    // The open panels, null when none of that kind is open.
+    bool hasHostPanel() const { return ironvaleHost_ || duskfallHost_ || larkspurHost_; }
+    // The open panel of each kind, null when it is not the one open.
     IronvaleHostPanel* ironvaleHost() { return ironvaleHost_.get(); }
     IronvaleJoinPanel* ironvaleJoin() { return ironvaleJoin_.get(); }
+    DuskfallHostPanel* duskfallHost() { return duskfallHost_.get(); }
+    DuskfallJoinPanel* duskfallJoin() { return duskfallJoin_.get(); }
+    LarkspurHostPanel* larkspurHost() { return larkspurHost_.get(); }
+    LarkspurJoinPanel* larkspurJoin() { return larkspurJoin_.get(); }
 
-    // The user created the game channel of `product` / the user's own JOINGAME arrived. A
-    // panel of a game without a lobby here opens nothing. Returns whether a panel opened.
-    bool openHostPanel(int product);
-    bool openJoinerPanel(int product);
+    // The user created the game channel of `product` / the user's own JOINGAME arrived; the
+    // board game's panels also take the channel's tournament flag. A game without a lobby
+    // opens nothing. Returns whether a panel opened.
+    bool openHostPanel(int product, bool tournament);
+    bool openJoinerPanel(int product, bool tournament);
     void close();
 
     // The server's game events.
@@ -65,8 +75,14 @@ private:
     int box(const std::string& text, const std::string& caption, MessageIcon icon, MessageButtons buttons) override;
     void stringResourcesMissing() override;
     std::string gameFolder() const override;
+    // LarkspurHost.
+    UserList& userList() override;
+    std::vector<std::string> selectedEntryTexts() const override;
 
-    LobbyHost& host() { return *this; }
+    LarkspurHost& host() { return *this; }
+    // Calls `visit` with whichever panel is open.
+    template <typename Visit>
+    void visitOpen(Visit&& visit);
     void changed();
 
     ClientParts& parts_;
@@ -76,6 +92,10 @@ private:
     int product_ = 0;
     std::unique_ptr<IronvaleHostPanel> ironvaleHost_;
     std::unique_ptr<IronvaleJoinPanel> ironvaleJoin_;
+    std::unique_ptr<DuskfallHostPanel> duskfallHost_;
+    std::unique_ptr<DuskfallJoinPanel> duskfallJoin_;
+    std::unique_ptr<LarkspurHostPanel> larkspurHost_;
+    std::unique_ptr<LarkspurJoinPanel> larkspurJoin_;
 };
 
 }  // namespace tavlo

@@ -63,8 +63,6 @@ MenuState MenuCommands::menuState() const
     menu.anyGameInstalled = std::any_of(parts_.products.records().begin(), parts_.products.records().end(),
                                         [](const ProductRecord& record) { return isGameSku(record.sku); });
     menu.linkRegistered = link_.registered();
-    // Only Ironvale's lobby is built so far; the other games' host commands wait for theirs.
-    menu.hostableGame[0] = true;
     return menu;
 }
 

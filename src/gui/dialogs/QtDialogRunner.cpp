@@ -47,4 +47,9 @@ bool QtDialogRunner::runCreateGameDialog(CreateGameDialog& dialog)
     return view.run();
 }
 
+// The board game's dialog windows come with its views.
+bool QtDialogRunner::runLarkspurCreateDialog(LarkspurCreateDialog&) { return false; }
+bool QtDialogRunner::runLarkspurJoinDialog(LarkspurJoinDialog&) { return false; }
+bool QtDialogRunner::runLarkspurPlayerDialog(LarkspurPlayerDialog&) { return false; }
+
 }  // namespace tavlo

@@ -30,8 +30,9 @@ public:
     void runAboutBox(const AboutBox&) override {}
     bool runRegisterNowDialog() override { return false; }
     bool runCreateGameDialog(CreateGameDialog&) override { return false; }
-    int askJoinPlayers(int) override { return 1; }
-    bool runSitePlayers(int, std::vector<std::string>&, std::vector<std::string>&) override { return false; }
+    bool runLarkspurCreateDialog(LarkspurCreateDialog&) override { return false; }
+    bool runLarkspurJoinDialog(LarkspurJoinDialog&) override { return false; }
+    bool runLarkspurPlayerDialog(LarkspurPlayerDialog&) override { return false; }
 };
 
 class NoHelp : public HelpEngine {

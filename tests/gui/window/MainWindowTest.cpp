@@ -371,7 +371,7 @@ TEST_F(MainWindowTest, LobbyPanelTakesTheChannelListsPlaceWhileItIsOpen)
     joinFromList("duel", "@anna bob");
     MainWindowPanes& panes = window->panes();
 
-    context->lobby().openHostPanel(ProductSku::Ironvale);
+    context->lobby().openHostPanel(ProductSku::Ironvale, false);
     QPointer<QWidget> hostView = panes.lobbyView();
     ASSERT_NE(qobject_cast<IronvaleHostView*>(hostView), nullptr);
     EXPECT_TRUE(hostView->isVisible());
@@ -384,7 +384,7 @@ TEST_F(MainWindowTest, LobbyPanelTakesTheChannelListsPlaceWhileItIsOpen)
     EXPECT_EQ(users.data(users.index(userRow("anna")), UserListModel::BitmapRole).toInt(), 322);
     expectRoomAtUsualSizes(*window, *hostView, "main-window-host-panel");
 
-    context->lobby().openJoinerPanel(ProductSku::Ironvale);
+    context->lobby().openJoinerPanel(ProductSku::Ironvale, false);
     QWidget* joinView = panes.lobbyView();
     ASSERT_NE(qobject_cast<IronvaleJoinView*>(joinView), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

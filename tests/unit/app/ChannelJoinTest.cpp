@@ -163,7 +163,7 @@ TEST_P(GameJoinTest, GameChannelsNeedTheirGameAndAVersionCheck)
     command(CommandId::JoinChannel);
     EXPECT_EQ(sentByClient(), c.sent);
     EXPECT_EQ(ui.boxTexts(), ScriptedUi::errorOrNothing(c.box));
-    EXPECT_EQ(dialogs.askedFor, c.askedFor);
+    EXPECT_EQ(dialogs.joinDialogRuns, c.askedFor != 0 ? 1 : 0);
     const bool joined = c.sent.starts_with("JOINGAME");
     EXPECT_EQ(context->channel().inChannel(), joined);
     EXPECT_EQ(context->channel().joinPending(), c.sent.starts_with("verchk"));

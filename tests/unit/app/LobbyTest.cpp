@@ -142,7 +142,6 @@ TEST_F(LobbyTest, HostingNeedsTheClientsOwnCheckAndAGameNotInstalledDoesNothing)
     EXPECT_FALSE(context->menuCommand(CommandId::HostIronvale).enabled) << "client version not checked";
     context->products().find(ProductSku::Tavlo)->versionConfirmed = true;
     EXPECT_TRUE(context->menuCommand(CommandId::HostIronvale).enabled);
-    EXPECT_FALSE(context->menuCommand(CommandId::HostDuskfall).enabled);
 
     context->game().hostGame(ProductSku::Duskfall);
     EXPECT_EQ(dialogs.createGameRuns, 0);

@@ -1,6 +1,9 @@
 #include "MainContextFixture.h"
 
 #include "chatui/AddressDialog.h"
+#include "lobby/larkspur/LarkspurCreateDialog.h"
+#include "lobby/larkspur/LarkspurJoinDialog.h"
+#include "lobby/larkspur/LarkspurPlayerDialog.h"
 #include "net/PasswordEncoding.h"
 #include "app/Startup.h"
 #include "net/Messages.h"
@@ -47,6 +50,32 @@ bool ScriptedDialogs::runCreateGameDialog(CreateGameDialog& dialog)
 {
     ++createGameRuns;
     return createGame && createGame(dialog);
+}
+
+bool ScriptedDialogs::runLarkspurCreateDialog(LarkspurCreateDialog& dialog)
+{
+    return larkspurCreate && larkspurCreate(dialog);
+}
+
+bool ScriptedDialogs::runLarkspurJoinDialog(LarkspurJoinDialog& dialog)
+{
+    ++joinDialogRuns;
+    if (players <= 0)
+        return false;
+    dialog.setPlayers(players);
+    return true;
+}
+
+bool ScriptedDialogs::runLarkspurPlayerDialog(LarkspurPlayerDialog& dialog)
+{
+    while (!dialog.closed()) {
+        if (sitePlayerNames.empty())
+            return false;
+        dialog.setName(sitePlayerNames.front());
+        sitePlayerNames.pop_front();
+        dialog.pressNext();
+    }
+    return true;
 }
 
 bool ScriptedDialogs::runRegisterNowDialog()

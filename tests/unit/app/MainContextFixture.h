@@ -29,13 +29,11 @@ public:
     void runAboutBox(const AboutBox& box) override;
     bool runRegisterNowDialog() override;
     bool runCreateGameDialog(CreateGameDialog& dialog) override;
-    // The board game's join prompt answers `players`.
-    int askJoinPlayers(int product) override
-    {
-        askedFor = product;
-        return players;
-    }
-    bool runSitePlayers(int, std::vector<std::string>&, std::vector<std::string>&) override { return false; }
+    bool runLarkspurCreateDialog(LarkspurCreateDialog& dialog) override;
+    // The board game's join dialog answers `players` (0: Cancel).
+    bool runLarkspurJoinDialog(LarkspurJoinDialog& dialog) override;
+    // Each further player gets the next name of `sitePlayerNames` as a human player.
+    bool runLarkspurPlayerDialog(LarkspurPlayerDialog& dialog) override;
 
     // The nickname dialog is cancelled; `runs` counts it.
     int runs = 0;
@@ -53,7 +51,9 @@ public:
     std::deque<bool> registerNowAnswers;
     int registerNowRuns = 0;
     int players = 1;
-    int askedFor = 0;
+    int joinDialogRuns = 0;
+    std::function<bool(LarkspurCreateDialog&)> larkspurCreate;
+    std::deque<std::string> sitePlayerNames;
     // What the user does in the creation dialog (true: OK closed it); unset: Cancel at once.
     std::function<bool(CreateGameDialog&)> createGame;
     int createGameRuns = 0;

@@ -64,9 +64,8 @@ TEST(MenuStates, HostingNeedsEveryOneOfItsConditions)
     ready.clientConfirmed = true;
     ready.anyGameInstalled = true;
     ready.linkRegistered = true;
-    ready.hostableGame[0] = true;
-    ASSERT_TRUE(menuCommandState(231, ready)->enabled);
-    EXPECT_FALSE(menuCommandState(232, ready)->enabled) << "a game without a lobby yet";
+    for (int command : {231, 232, 233})
+        ASSERT_TRUE(menuCommandState(command, ready)->enabled) << command;
 
     const struct {
         const char* name;

@@ -98,7 +98,7 @@ const std::vector<CliCommandEntry>& cliCommands()
         {"action", CliAction::Menu, CommandId::Action, UserPopupCommand::Separator, "[TEXT]  send an action"},
         {"ip", CliAction::Menu, CommandId::SendAddress, UserPopupCommand::Separator, "[ADDRESS]  send your IP address to the selected users"},
         {"log", CliAction::Menu, CommandId::LogMessages, UserPopupCommand::Separator, "switch the channel log on or off"},
-        {"host", CliAction::Menu, CommandId::HostIronvale, UserPopupCommand::Separator, "host a game of Ironvale (the creation dialog follows)"},
+        {"host", CliAction::Host, 0, UserPopupCommand::Separator, "ironvale|duskfall|larkspur  host a game (its creation dialog follows)"},
         {"lobby", CliAction::Lobby, 0, UserPopupCommand::Separator, "CONTROL [ARGS]  use a control of the open game lobby (/lobby alone lists them)"},
         {"about", CliAction::Menu, CommandId::About, UserPopupCommand::Separator, "the about box"},
         {"exit", CliAction::Menu, CommandId::Exit, UserPopupCommand::Separator, "the Exit command"},

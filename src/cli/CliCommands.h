@@ -24,6 +24,7 @@ enum class CliAction {
     Wait,
     Quit,
     Commands,
+    Host,      // a Chat menu host command chosen by its game's name
     Lobby,     // a control of the open game lobby
     Answer,  // outside a dialog there is nothing to answer
 };

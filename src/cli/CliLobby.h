@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/frontend/LobbyViews.h"
+#include "lobby/duskfall/DuskfallPanelListener.h"
 #include "lobby/ironvale/IronvalePanelListener.h"
+#include "lobby/larkspur/LarkspurPanelListener.h"
 
 #include <string>
 #include <vector>
@@ -10,12 +12,16 @@ namespace tavlo {
 
 class CliOutput;
 class LobbyController;
+class UserList;
 
 // The game lobby in line mode: prints the open panel's settings whenever they change
 // ("lobby host: ..." or "lobby joiner: ..."), and drives its controls with /lobby commands.
-class CliLobby : public LobbyViews, public IronvalePanelListener {
+class CliLobby : public LobbyViews,
+                 public IronvalePanelListener,
+                 public DuskfallPanelListener,
+                 public LarkspurPanelListener {
 public:
-    CliLobby(LobbyController& lobby, CliOutput& out);
+    CliLobby(LobbyController& lobby, const UserList& users, CliOutput& out);
     ~CliLobby() override;
     CliLobby(const CliLobby&) = delete;
     CliLobby& operator=(const CliLobby&) = delete;
@@ -28,15 +34,16 @@ public:
 
     // LobbyViews.
     void lobbyChanged() override;
-    // IronvalePanelListener.
+    // The panels' listeners.
     void panelChanged() override;
     void focusValueBox(IronvaleValue value) override;
+    void focusValueBox(DuskfallValue value) override;
 
 private:
-    bool hostCommand(const std::vector<std::string>& words, std::string& error);
-    bool joinerCommand(const std::vector<std::string>& words, std::string& error);
+    std::string tokens() const;
 
     LobbyController& lobby_;
+    const UserList& users_;
     CliOutput& out_;
     std::string printed_;
 };

@@ -25,15 +25,21 @@ namespace {
 constexpr int kNominalScreenWidth = 1024;
 constexpr int kNominalScreenHeight = 768;
 
-struct HelpWord {
+struct CommandWord {
     std::string_view word;
     int commandId;
 };
 
-constexpr HelpWord kHelpWords[] = {
+constexpr CommandWord kCommandWords[] = {
     {"contents", CommandId::HelpContents}, {"using", CommandId::HelpOnHelp},
     {"ironvale", CommandId::HelpIronvale}, {"duskfall", CommandId::HelpDuskfall},
     {"larkspur", CommandId::HelpLarkspur},
+};
+
+constexpr CommandWord kHostWords[] = {
+    {"ironvale", CommandId::HostIronvale},
+    {"duskfall", CommandId::HostDuskfall},
+    {"larkspur", CommandId::HostLarkspur},
 };
 
 std::optional<int> rowNumber(const std::string& text)
@@ -186,6 +192,9 @@ void CliSession::runCommand(const CliCommandEntry& command, const CliLine& line)
     case CliAction::Commands:
         listCommands();
         break;
+    case CliAction::Host:
+        hostCommand(line.rest);
+        break;
     case CliAction::Lobby: {
         std::string refusal;
         if (!lobby_.command(line.words, refusal))
@@ -241,13 +250,25 @@ void CliSession::popupCommand(const CliCommandEntry& command, const std::string&
 void CliSession::helpCommand(const std::string& topic)
 {
     const std::string word = topic.empty() ? std::string("contents") : lowerCase(topic);
-    for (const HelpWord& help : kHelpWords) {
+    for (const CommandWord& help : kCommandWords) {
         if (word == help.word) {
             menuCommand(help.commandId, "");
             return;
         }
     }
     error("usage: /help [contents|using|ironvale|duskfall|larkspur]");
+}
+
+void CliSession::hostCommand(const std::string& game)
+{
+    const std::string word = lowerCase(game);
+    for (const CommandWord& host : kHostWords) {
+        if (word == host.word) {
+            menuCommand(host.commandId, "");
+            return;
+        }
+    }
+    error("usage: /host ironvale|duskfall|larkspur");
 }
 
 void CliSession::typeText(const std::string& text)

@@ -39,6 +39,7 @@ private:
     void userCommand(const CliCommandEntry& command, const CliLine& line);
     void popupCommand(const CliCommandEntry& command, const std::string& nickname);
     void helpCommand(const std::string& topic);
+    void hostCommand(const std::string& game);
     void typeText(const std::string& text);
     void select(const CliLine& line);
     void unselect(const CliLine& line);

@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     if (context.refusedAsSecondCopy())
         return -1;
     CliPrinter printer(context, out);
-    CliLobby lobby(context.lobby(), out);
+    CliLobby lobby(context.lobby(), context.users(), out);
     CliSession session(context, input, answers, out, dialogs, printer, lobby);
     return session.run();
 }

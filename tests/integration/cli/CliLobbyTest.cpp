@@ -27,7 +27,7 @@ protected:
     CliProcess& host(const std::string& nick)
     {
         CliProcess& process = player(nick);
-        process.send("/host");
+        process.send("/host ironvale");
         expect(process, "dialog Create a game: Ironvale: name " + nick + "'s_game");
         process.send("description friendly duel");
         process.send("ok");

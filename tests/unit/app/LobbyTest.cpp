@@ -3,6 +3,8 @@
 #include "app/common/AppMessages.h"
 #include "app/menu/MainMenu.h"
 #include "chatui/CreateGameDialog.h"
+#include "lobby/larkspur/LarkspurCreateDialog.h"
+#include "settings/RegistryKey.h"
 #include "update/ProductRecord.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +160,104 @@ TEST_F(LobbyTest, SessionEndClosesTheHostsLobby)
     serverSays("ERROR :Closing Link: anna[h] (Quit: bye)\r\n");
     EXPECT_FALSE(context->lobby().open());
     EXPECT_FALSE(context->game().inGameChannel());
+}
+
+}  // namespace
+}  // namespace tavlo::test
+
+namespace tavlo::test {
+namespace {
+
+class OtherGamesLobbyTest : public LobbyTest {
+protected:
+    // Duskfall installed with its product key; `farhold`: its expansion too.
+    void installDuskfall(bool farhold)
+    {
+        const char* keyPath = "SOFTWARE\\Quorvane\\Duskfall";
+        RegistryKey key;
+        ASSERT_TRUE(key.create(RegistryRoot::LocalMachine, keyPath, "", 0));
+        ASSERT_TRUE(key.writeInt("FarholdInstalled", farhold ? 1 : 0));
+        installGame(ProductSku::Duskfall, true);
+        context->products().find(ProductSku::Duskfall)->registryKey = keyPath;
+    }
+};
+
+TEST_F(OtherGamesLobbyTest, DuskfallJoinerTakesTheHostsScenarioAndKeepsItsStringAtTheStart)
+{
+    connectAndLogIn();
+    installDuskfall(false);
+    serverSays(":srv 321 anna Channel :x\r\n:srv 325 anna #skirmish 1 0 1008 0 :x\r\n:srv 323 anna :End\r\n");
+    enterChannel("#skirmish");
+    serverSays(":anna!h JOINGAME 2 2 1008 0 0 0 :#skirmish\r\n:srv 353 anna = #skirmish :@host anna\r\n"
+               ":srv 366 anna #skirmish :End\r\n");
+    DuskfallJoinPanel* panel = context->lobby().duskfallJoin();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(sentByClient().starts_with("gameopt #skirmish :"));
+    serverSays(":host!h GAMEOPT #skirmish :SCEN='Ashen Ford' \r\n");
+    EXPECT_EQ(panel->scenarioText(), "Ashen Ford");
+    serverSays(":srv STARTG #skirmish :10.0.0.7 host anna\r\n");
+    EXPECT_EQ(context->game().preferences().clientString(ProductSku::Duskfall), panel->fullOptionString());
+    EXPECT_FALSE(panel->controlsEnabled());
+}
+
+TEST_F(OtherGamesLobbyTest, DuskfallHostsStartStopsTheChatControlsUntilTheChannelIsLeft)
+{
+    readyToHost(true);
+    installDuskfall(true);
+    createWith("");
+    command(CommandId::HostDuskfall);
+    DuskfallHostPanel* panel = context->lobby().duskfallHost();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(ui.boxes.empty()) << "the product key is found";
+    serverSays(":anna!h JOINGAME 2 2 1008 0 1 0 :#anna's_game\r\n:bob!h JOINGAME 2 2 1008 0 1 0 :#anna's_game\r\n"
+               ":srv 353 anna = #anna's_game :@anna bob\r\n:srv 366 anna #anna's_game :End\r\n");
+    ASSERT_TRUE(panel->startEnabled());
+    sentByClient();
+    panel->pressStart();
+    EXPECT_NE(sentByClient().find("STARTG #anna's_game"), std::string::npos);
+    EXPECT_FALSE(context->chrome().chatControlsEnabled());
+    command(CommandId::LeaveChannel);
+    EXPECT_TRUE(context->chrome().chatControlsEnabled());
+}
+
+TEST_F(OtherGamesLobbyTest, BoardGameHostAsksForItsFurtherPlayersOnceTheServerConfirms)
+{
+    readyToHost(true);
+    installGame(ProductSku::Larkspur, true);
+    dialogs.larkspurCreate = [](LarkspurCreateDialog& dialog) {
+        dialog.setSitePlayers(2);
+        dialog.setTopic("cards and tokens");
+        return true;
+    };
+    command(CommandId::HostLarkspur);
+    EXPECT_EQ(sentByClient(), "JOINGAME #anna's_game 2 6 1001 1 2 0\r\nTOPIC #anna's_game :cards and tokens\r\n");
+    ASSERT_NE(context->lobby().larkspurHost(), nullptr);
+
+    // The server tells how many further players sit here; each is asked for by name.
+    dialogs.sitePlayerNames = {"annex"};
+    serverSays(":anna!h JOINGAME 2 6 1001 1 1 0 :#anna's_game\r\n");
+    const UserEntry* own = context->users().find("anna");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->extras, nullptr);
+    ASSERT_EQ(own->extras->subEntries.size(), 1u);
+    EXPECT_EQ(own->extras->subEntries[0]->name, "annex");
+}
+
+TEST_F(OtherGamesLobbyTest, LoneBoardGameJoinerIsAskedForNoFurtherPlayerAndAsksTheHostIn)
+{
+    connectAndLogIn();
+    installGame(ProductSku::Larkspur, true);
+    serverSays(":srv 321 anna Channel :x\r\n:srv 325 anna #table 1 0 1001 0 :x\r\n:srv 323 anna :End\r\n");
+    dialogs.players = 1;
+    ui.textAnswers = {"table"};
+    command(CommandId::JoinChannel);
+    EXPECT_EQ(dialogs.joinDialogRuns, 1);
+    EXPECT_EQ(sentByClient(), "JOINGAME #table 1\r\n");
+    serverSays(":anna!h JOINGAME 2 6 1001 1 0 0 :#table\r\n:srv 353 anna = #table :@host anna\r\n"
+               ":srv 366 anna #table :End\r\n");
+    ASSERT_NE(context->lobby().larkspurJoin(), nullptr);
+    EXPECT_TRUE(dialogs.sitePlayerNames.empty());
+    EXPECT_NE(sentByClient().find("mRTJ"), std::string::npos);
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ for game in "Ironvale 1020 ironvale" "Duskfall 1008 duskfall" "Larkspur 1001 lar
   fi
 done
 install -m 644 tools/demogames/xp-001.pak "$demo/Ironvale/xp-001.pak"
+# Duskfall has its Farhold expansion installed, which its record tells with a dword value (added
+# to a record from an earlier run too), and one scenario file of the demo's own in its folder.
+if ! grep -qF '"FarholdInstalled"=' "$TAVLO_REGISTRY"; then
+  printf '\n[%s]\n"FarholdInstalled"=dword:%08x\n' 'HKEY_LOCAL_MACHINE\SOFTWARE\Quorvane\Duskfall' 1 >>"$TAVLO_REGISTRY"
+fi
+install -m 644 tools/demogames/gullwing-estuary.mpr "$demo/Duskfall/gullwing-estuary.mpr"
 
 scripts/install.sh build "$prefix"
 

@@ -1,9 +1,31 @@
 #include "DemoBots.h"
 
+#include "DuskfallOptions.h"
+#include "IronvaleOptions.h"
+
 namespace chatd {
 namespace {
 
 constexpr const char* kChannel = "#Lobby";
+constexpr const char* kWatchInvitation =
+    "join it from the game channel list and watch my settings change while you wait.";
+
+// Brannoc's Ironvale duel: he has no expansion (TYPE=0), so he picks only standard scenarios.
+std::unique_ptr<LobbyOptions> ironvaleOptions()
+{
+    auto options = std::make_unique<IronvaleOptions>();
+    options->colour = 1;
+    return options;
+}
+
+// Sefra's Duskfall skirmish for up to four, playing England in red.
+std::unique_ptr<LobbyOptions> duskfallOptions()
+{
+    auto options = std::make_unique<DuskfallOptions>();
+    options->country = 2;
+    options->colour = 10;
+    return options;
+}
 
 const std::vector<const char*> kChatter = {
     "Anyone up for a round of Larkspur later?",
@@ -34,8 +56,17 @@ const std::vector<const char*> kGoodbyes = {
 
 DemoBots::DemoBots(Hub& hub, CommandDispatcher& dispatcher, Clock::time_point now)
     : hub_(hub), dispatcher_(dispatcher), bots_{{"Mira"}, {"Tobin"}, {"Quill"}}, random_(std::random_device{}()),
-      host_(hub, dispatcher, random_, now)
+      boardHost_(hub, dispatcher, random_, now)
 {
+    hosts_.push_back(std::make_unique<GameHostBot>(
+        hub, dispatcher, random_,
+        HostProfile{"Brannoc", "#Ironvale_duel", "2 2 1020 0 1 0", "Friendly duel, all welcome", kWatchInvitation},
+        ironvaleOptions(), now));
+    hosts_.push_back(std::make_unique<GameHostBot>(
+        hub, dispatcher, random_,
+        HostProfile{"Sefra", "#Duskfall_skirmish", "2 4 1008 0 1 0", "Duskfall skirmish for up to four, all welcome",
+                    kWatchInvitation},
+        duskfallOptions(), now));
     for (Bot& bot : bots_)
         arrive(bot, now);
     nextChat_ = after(5, 12, now);
@@ -95,7 +126,9 @@ void DemoBots::say(Bot& bot, const std::string& text, Clock::time_point now)
 
 void DemoBots::tick(Clock::time_point now)
 {
-    host_.tick(now);
+    for (auto& host : hosts_)
+        host->tick(now);
+    boardHost_.tick(now);
     std::vector<Bot*> present;
     for (Bot& bot : bots_) {
         if (bot.present && !inLobby(bot)) {  // killed or kicked from the console
@@ -123,10 +156,28 @@ void DemoBots::tick(Clock::time_point now)
     }
 }
 
+void DemoBots::joinedGame(User& user, Channel& channel)
+{
+    for (auto& host : hosts_)
+        host->joined(user, channel);
+}
+
+void DemoBots::gameOption(User& bot, User& from, const std::string& text, Clock::time_point now)
+{
+    if (boardHost_.is(bot))
+        boardHost_.gameOption(from, text, now);
+}
+
 void DemoBots::heard(User& bot, User& from, const std::string&)
 {
-    if (host_.is(bot)) {
-        host_.heard(bot, from);
+    for (auto& host : hosts_) {
+        if (host->is(bot)) {
+            host->heard(from);
+            return;
+        }
+    }
+    if (boardHost_.is(bot)) {
+        boardHost_.heard(from);
         return;
     }
     hub_.send(from, ":" + bot.prefix() + " PRIVMSG " + from.nick + " :Hi " + from.nick +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardHostBot.h"
 #include "CommandDispatcher.h"
 #include "GameHostBot.h"
 #include "Hub.h"
@@ -10,8 +11,8 @@
 namespace chatd {
 
 // A few friendly residents of #Lobby for demonstrations: they chat now and then, leave and come
-// back, and answer private messages; and a host who keeps a game channel open. They act through
-// the same commands as everyone else.
+// back, and answer private messages; and a host for each game who keeps a game channel open.
+// They act through the same commands as everyone else.
 class DemoBots {
 public:
     using Clock = std::chrono::steady_clock;
@@ -20,7 +21,8 @@ public:
 
     void tick(Clock::time_point now);
     void heard(User& bot, User& from, const std::string& text);
-    void joinedGame(User& user, Channel& channel) { host_.joined(user, channel); }
+    void joinedGame(User& user, Channel& channel);
+    void gameOption(User& bot, User& from, const std::string& text, Clock::time_point now);
 
 private:
     struct Bot {
@@ -41,7 +43,8 @@ private:
     CommandDispatcher& dispatcher_;
     std::vector<Bot> bots_;
     std::mt19937 random_;
-    GameHostBot host_;
+    std::vector<std::unique_ptr<GameHostBot>> hosts_;
+    BoardHostBot boardHost_;
     Clock::time_point nextChat_;
     Clock::time_point nextMove_;
 };

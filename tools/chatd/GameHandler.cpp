@@ -55,8 +55,8 @@ void GameHandler::create(User& user, const ClientMessage& message)
                                 static_cast<int>(values[2]), static_cast<int>(values[3]),
                                 static_cast<int>(values[5])};
     channel.hostId = user.id;
-    int sitePlayers = static_cast<int>(values[4]);
-    hub_.enter(user, channel, true, std::max(1, sitePlayers));
+    const int sitePlayers = std::max(1, static_cast<int>(values[4]));
+    hub_.enter(user, channel, true, sitePlayers);
     logEvent(user.nick + " created game channel " + name);
     announce(user, channel, sitePlayers);
 }
@@ -94,12 +94,13 @@ void GameHandler::enter(User& user, const std::string& name, const std::string& 
         hub_.onGameJoin(user, *channel);
 }
 
+// The event tells how many further players come from the member's computer besides itself.
 void GameHandler::announce(User& user, Channel& channel, int players)
 {
     const GameSettings& game = *channel.game;
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, "%d %d %d %d %d %d", game.minPlayers, game.maxPlayers, game.product,
-                  game.boardFlag, players, game.tournament);
+                  game.boardFlag, std::max(0, players - 1), game.tournament);
     hub_.toChannel(channel, ":" + user.prefix() + " JOINGAME " + numbers + " :" + channel.name());
     ChannelActions::welcomeMember(hub_, user, channel);
 }
@@ -124,6 +125,16 @@ void GameHandler::gameOptions(User& user, const ClientMessage& message)
             return;
         }
         hub_.toChannel(*channel, ":" + user.prefix() + " GAMEOPT " + channel->name() + " :" + message.param(1), &user);
+        // Bots have no connection to carry the line; they hear the text and answer at once, so
+        // they are all found before the first of them acts.
+        std::vector<std::uint64_t> bots;
+        for (const Channel::Member& member : channel->members()) {
+            const User* listener = hub_.user(member.userId);
+            if (listener && listener->isBot() && listener != &user)
+                bots.push_back(member.userId);
+        }
+        for (std::uint64_t id : bots)
+            tellBot(id, user, message.param(1));
         return;
     }
     User* receiver = hub_.findNick(target);
@@ -131,7 +142,17 @@ void GameHandler::gameOptions(User& user, const ClientMessage& message)
         hub_.numeric(user, 401, target + " :No such nick/channel");
         return;
     }
-    hub_.send(*receiver, ":" + user.prefix() + " GAMEOPT " + receiver->nick + " :" + message.param(1));
+    if (receiver->isBot())
+        tellBot(receiver->id, user, message.param(1));
+    else
+        hub_.send(*receiver, ":" + user.prefix() + " GAMEOPT " + receiver->nick + " :" + message.param(1));
+}
+
+void GameHandler::tellBot(std::uint64_t botId, User& from, const std::string& text)
+{
+    User* bot = hub_.user(botId);
+    if (bot && hub_.onBotGameOption)
+        hub_.onBotGameOption(*bot, from, text);
 }
 
 void GameHandler::startGame(User& user, const ClientMessage& message)

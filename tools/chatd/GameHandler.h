@@ -22,6 +22,7 @@ private:
     void create(User& user, const ClientMessage& message);
     void enter(User& user, const std::string& name, const std::string& players);
     void announce(User& user, Channel& channel, int players);
+    void tellBot(std::uint64_t botId, User& from, const std::string& text);
 
     Hub& hub_;
 };

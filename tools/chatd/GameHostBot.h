@@ -1,42 +1,38 @@
 #pragma once
 
-#include "CommandDispatcher.h"
-#include "Hub.h"
-#include "IronvaleOptions.h"
+#include "HostSeat.h"
+#include "LobbyOptions.h"
 
+#include <memory>
 #include <random>
 #include <vector>
 
 namespace chatd {
 
-// Brannoc keeps an Ironvale duel channel open as its host, so that a demo user can join a game
-// and watch a host's lobby at work: each joiner gets his full settings, and while someone is
-// there he changes one setting now and then. He never starts the game.
+// A demo host of a strategy game's channel, so that a demo user can join a game and watch a
+// host's lobby at work: each joiner gets the host's full option string, and while someone is
+// there the host changes one setting now and then. It ignores the joiners' items and never
+// starts the game.
 class GameHostBot {
 public:
     using Clock = std::chrono::steady_clock;
 
-    GameHostBot(Hub& hub, CommandDispatcher& dispatcher, std::mt19937& random, Clock::time_point now);
+    GameHostBot(Hub& hub, CommandDispatcher& dispatcher, std::mt19937& random, const HostProfile& profile,
+                std::unique_ptr<LobbyOptions> options, Clock::time_point now);
 
     void tick(Clock::time_point now);
     // Someone joined a game channel; a joiner of ours gets the settings on the next tick.
     void joined(User& user, Channel& channel);
-    bool is(const User& user) const { return user.id == userId_; }
-    void heard(User& bot, User& from);
+    bool is(const User& user) const { return seat_.is(user); }
+    void heard(User& from) { seat_.answerPrivately(from); }
 
 private:
-    Channel* hostedChannel();
-    void open(Clock::time_point now);
-    void act(const std::string& line, Clock::time_point now);
-
     Hub& hub_;
-    CommandDispatcher& dispatcher_;
+    HostSeat seat_;
     std::mt19937& random_;
     const std::chrono::seconds changeInterval_;
-    std::uint64_t userId_ = 0;
-    IronvaleOptions options_;
+    std::unique_ptr<LobbyOptions> options_;
     std::vector<std::uint64_t> newcomers_;
-    Clock::time_point retryAt_;
     Clock::time_point nextChange_;
 };
 

@@ -72,6 +72,8 @@ public:
     std::function<void(User& bot, User& from, const std::string& text)> onBotMessage;
     // After user joined a game channel that someone else created.
     std::function<void(User& user, Channel& channel)> onGameJoin;
+    // A gameopt text that reached a bot, in one of its channels or addressed to it.
+    std::function<void(User& bot, User& from, const std::string& text)> onBotGameOption;
 
 private:
     static std::string foldedNick(const std::string& nick);

@@ -31,15 +31,6 @@ constexpr int kMaxCreditSteps = 19;
 // Scenario numbers of the standard table, the one list a host without the expansion offers.
 constexpr std::array<int, 16> kStandardScenarios = {1, 2, 3, 4, 5, 6, 7, 8, 9, 70, 71, 72, 73, 74, 77, 96};
 
-std::string item(const char* code, int value) { return std::string(code) + "=" + std::to_string(value); }
-
-// A value in [low, high] other than current (which lies in that range).
-int otherThan(int current, int low, int high, std::mt19937& random)
-{
-    int picked = std::uniform_int_distribution<int>(low, high - 1)(random);
-    return picked >= current ? picked + 1 : picked;
-}
-
 }  // namespace
 
 std::string IronvaleOptions::full(const std::string& playerName) const
@@ -49,7 +40,7 @@ std::string IronvaleOptions::full(const std::string& playerName) const
                                       {kTechLevel, techLevel}, {kCredits, credits}, {kBases, bases},
                                       {kCrates, crates}, {kVerdite, verdite}, {kAiMode, aiMode},
                                       {kScenario, scenario}, {kInstallType, installType}})
-        text += item(code, value) + " ";
+        text += optionItem(code, value) + " ";
     return text;
 }
 
@@ -59,38 +50,38 @@ std::vector<std::string> IronvaleOptions::changeOne(std::mt19937& random)
     switch (std::uniform_int_distribution<int>(0, Count - 1)(random)) {
     case Side:
         side = 1 - side;
-        return {item(kSide, side)};
+        return {optionItem(kSide, side)};
     case Colour:
         colour = otherThan(colour, 0, kColours - 1, random);
-        return {item(kColour, colour)};
+        return {optionItem(kColour, colour)};
     case Units:
         unitCount = bases ? otherThan(unitCount, 0, kMaxUnitsWithBases, random)
                           : otherThan(unitCount, 1, kMaxUnitsWithoutBases, random);
-        return {item(kUnitCount, unitCount)};
+        return {optionItem(kUnitCount, unitCount)};
     case Tech:
         techLevel = otherThan(techLevel, 1, kMaxTechLevel, random);
-        return {item(kTechLevel, techLevel)};
+        return {optionItem(kTechLevel, techLevel)};
     case Credits:
         credits = otherThan(credits / kCreditStep, 1, kMaxCreditSteps, random) * kCreditStep;
-        return {item(kCredits, credits)};
+        return {optionItem(kCredits, credits)};
     case Bases:
         bases = 1 - bases;
         unitCount = bases ? std::min(unitCount, kMaxUnitsWithBases) : std::max(unitCount, 1);
-        return {item(kUnitCount, unitCount), item(kBases, bases)};
+        return {optionItem(kUnitCount, unitCount), optionItem(kBases, bases)};
     case Crates:
         crates = 1 - crates;
-        return {item(kCrates, crates)};
+        return {optionItem(kCrates, crates)};
     case Verdite:
         verdite = 1 - verdite;
-        return {item(kVerdite, verdite)};
+        return {optionItem(kVerdite, verdite)};
     case Ai:
         aiMode = (aiMode + 1) % kAiModes;
-        return {item(kAiMode, aiMode)};
+        return {optionItem(kAiMode, aiMode)};
     default: {  // Scenario
         auto at = std::find(kStandardScenarios.begin(), kStandardScenarios.end(), scenario);
         int index = at == kStandardScenarios.end() ? 0 : static_cast<int>(at - kStandardScenarios.begin());
         scenario = kStandardScenarios[otherThan(index, 0, static_cast<int>(kStandardScenarios.size()) - 1, random)];
-        return {item(kScenario, scenario)};
+        return {optionItem(kScenario, scenario)};
     }
     }
 }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <random>
-#include <string>
-#include <vector>
+#include "LobbyOptions.h"
 
 namespace chatd {
 
-// An Ironvale host's lobby settings and the option strings that carry them: the full string
-// holds every item as "CODE=VALUE " in the lobby's fixed order, a change is one bare "CODE=VALUE".
-struct IronvaleOptions {
+// An Ironvale host's lobby settings: every item is "CODE=VALUE" with a four-letter code.
+struct IronvaleOptions final : LobbyOptions {
     int side = 0;
     int colour = 0;
     int unitCount = 6;
@@ -21,11 +18,9 @@ struct IronvaleOptions {
     int scenario = 1;
     int installType = 0;  // no expansion: only the standard scenarios are offered
 
-    std::string full(const std::string& playerName) const;
-    // Moves one setting, picked at random, to another value within its range and returns the
-    // items that tell of it. A bases toggle also brings the unit count into the new range and
-    // reports it first, as the host's panel does.
-    std::vector<std::string> changeOne(std::mt19937& random);
+    std::string full(const std::string& playerName) const override;
+    // A bases toggle also brings the unit count into the new range and reports it first.
+    std::vector<std::string> changeOne(std::mt19937& random) override;
 };
 
 }  // namespace chatd

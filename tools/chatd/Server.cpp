@@ -57,6 +57,9 @@ bool Server::start(std::string& error)
         bots_ = std::make_unique<DemoBots>(hub_, dispatcher_, Clock::now());
         hub_.onBotMessage = [this](User& bot, User& from, const std::string& text) { bots_->heard(bot, from, text); };
         hub_.onGameJoin = [this](User& user, Channel& channel) { bots_->joinedGame(user, channel); };
+        hub_.onBotGameOption = [this](User& bot, User& from, const std::string& text) {
+            bots_->gameOption(bot, from, text, Clock::now());
+        };
     }
     logEvent("listening on " + config_.listen + ":" + std::to_string(config_.port) + ", addresses on port " +
              std::to_string(config_.addressPort));

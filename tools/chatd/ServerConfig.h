@@ -35,7 +35,7 @@ struct ServerConfig {
     int floodLines = 40;
     int floodSeconds = 10;
     int defaultAdvertMinutes = 0;
-    // How often the demo game host changes a setting while someone is in his channel.
+    // How often each demo game host changes a setting while someone is in its channel.
     int hostOptionSeconds = 25;
     std::string accountsFile;
     std::vector<std::string> motd = {

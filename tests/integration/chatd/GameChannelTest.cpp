@@ -27,16 +27,16 @@ TEST_F(GameChannelTest, HostCreatesPlayersJoinTradeOptionsAndStart)
 {
     anna->send("JOINGAME #duel 2 2 1020 0 1 0");
     anna->send("TOPIC #duel :Quick match");
-    EXPECT_THAT(anna->drain(), ElementsAre(":anna!anna@127.0.0.1 JOINGAME 2 2 1020 0 1 0 :#duel",
+    EXPECT_THAT(anna->drain(), ElementsAre(":anna!anna@127.0.0.1 JOINGAME 2 2 1020 0 0 0 :#duel",
                                            ":tavlo.local 353 anna = #duel :@anna",
                                            ":tavlo.local 366 anna #duel :End of /NAMES list.",
                                            ":anna!anna@127.0.0.1 TOPIC #duel :Quick match"));
     bob->send("JOINGAME #duel 1");
-    EXPECT_THAT(bob->drain(), ElementsAre(":bob!bob@127.0.0.1 JOINGAME 2 2 1020 0 1 0 :#duel",
+    EXPECT_THAT(bob->drain(), ElementsAre(":bob!bob@127.0.0.1 JOINGAME 2 2 1020 0 0 0 :#duel",
                                           ":tavlo.local 332 bob #duel :Quick match",
                                           ":tavlo.local 353 bob = #duel :@anna bob",
                                           ":tavlo.local 366 bob #duel :End of /NAMES list."));
-    EXPECT_THAT(anna->drain(), ElementsAre(":bob!bob@127.0.0.1 JOINGAME 2 2 1020 0 1 0 :#duel"));
+    EXPECT_THAT(anna->drain(), ElementsAre(":bob!bob@127.0.0.1 JOINGAME 2 2 1020 0 0 0 :#duel"));
 
     auto carl = server.loggedIn("carl");
     ASSERT_TRUE(carl);
@@ -106,7 +106,7 @@ TEST_F(GameChannelTest, BoardGameStartCarriesFourFieldsAndSitePlayersCount)
     anna->send("JOINGAME #table 2 6 1001 1 2 1");
     anna->drain();
     bob->send("JOINGAME #table 3");
-    EXPECT_EQ(anna->readLine(), ":bob!bob@127.0.0.1 JOINGAME 2 6 1001 1 3 1 :#table");
+    EXPECT_EQ(anna->readLine(), ":bob!bob@127.0.0.1 JOINGAME 2 6 1001 1 2 1 :#table");
     bob->drain();
     auto carl = server.loggedIn("carl");
     ASSERT_TRUE(carl);
@@ -116,6 +116,72 @@ TEST_F(GameChannelTest, BoardGameStartCarriesFourFieldsAndSitePlayersCount)
     anna->send("STARTG #table");
     EXPECT_THAT(bob->readLine().value_or(""),
                 MatchesRegex(":anna!anna@127\\.0\\.0\\.1 STARTG #table :127\\.0\\.0\\.1 [0-9]+ [0-9]+ 127\\.0\\.0\\.1"));
+}
+
+// The join event tells how many further players come from the member's computer: the players
+// there minus the member itself, so that a lone player is asked for no one else.
+TEST_F(GameChannelTest, JoinEventCountsTheFurtherPlayersAtTheMembersComputer)
+{
+    struct Case {
+        const char* channel;
+        int creatorPlayers, joinerPlayers;
+        int creatorFurther, joinerFurther;
+    };
+    for (const Case& c : {Case{"#t1", 1, 1, 0, 0}, Case{"#t2", 3, 3, 2, 2}, Case{"#t3", 1, 3, 0, 2},
+                          Case{"#t4", 0, 1, 0, 0}}) {
+        const std::string channel = c.channel;
+        auto event = [&](const char* nick, int further) {
+            return std::string(":") + nick + "!" + nick + "@127.0.0.1 JOINGAME 2 6 1001 1 " + std::to_string(further) +
+                   " 0 :" + channel;
+        };
+        anna->send("JOINGAME " + channel + " 2 6 1001 1 " + std::to_string(c.creatorPlayers) + " 0");
+        EXPECT_EQ(anna->waitFor(":anna!"), event("anna", c.creatorFurther)) << channel;
+        anna->drain();
+        bob->send("JOINGAME " + channel + " " + std::to_string(c.joinerPlayers));
+        EXPECT_EQ(bob->waitFor(":bob!"), event("bob", c.joinerFurther)) << channel;
+        EXPECT_THAT(anna->drain(), ElementsAre(event("bob", c.joinerFurther))) << channel;
+        bob->drain();
+        anna->send("PART " + channel);
+        bob->send("PART " + channel);
+        anna->drain();
+        bob->drain();
+    }
+}
+
+// Board-game messages travel in gameopt like any other text: quotes, colons, the blank around
+// the equals sign and the longest line the client sends reach the others unchanged.
+TEST_F(GameChannelTest, BoardGameMessagesAreRelayedUnchanged)
+{
+    anna->send("JOINGAME #table 2 6 1001 1 1 0");
+    anna->drain();
+    bob->send("JOINGAME #table 5");
+    bob->drain();
+    anna->drain();
+    const std::string head = "gameopt #table :";
+    // With its CR LF the line fills 512 bytes.
+    const std::size_t longestText = 510 - head.size();
+    std::string longest = "mPLN = 'bob:bob:10";
+    while (longest.size() < longestText - 1)
+        longest += ":Pl:10";
+    longest.resize(longestText - 1);
+    longest += "'";
+    struct Case {
+        const char* from;
+        std::string target;
+        std::string text;
+    };
+    for (const Case& c : {Case{"bob", "#table", "mRTJ = 'bob'"}, Case{"anna", "bob", "mHRP = 'anna'"},
+                          Case{"bob", "#table", "mPLN = 'bob:bob:10:Pip:10:Sage:10:Rook:10:Wren:10'"},
+                          Case{"anna", "bob", "mOPT = '4294967295'"}, Case{"anna", "#table", "mIOP = '25:1'"},
+                          Case{"bob", "anna", "mRTK = 'bob:Pip:3'"}, Case{"anna", "#table", "mSTK = 'bob:Pip:3'"},
+                          Case{"anna", "bob", "mTRR = 'Sage:3'"}, Case{"bob", "#table", longest}}) {
+        RawClient& sender = std::string(c.from) == "anna" ? *anna : *bob;
+        RawClient& receiver = std::string(c.from) == "anna" ? *bob : *anna;
+        sender.send("gameopt " + c.target + " :" + c.text);
+        EXPECT_THAT(sender.drain(), IsEmpty()) << c.text;
+        EXPECT_THAT(receiver.drain(), ElementsAre(std::string(":") + c.from + "!" + c.from + "@127.0.0.1 GAMEOPT " +
+                                                  c.target + " :" + c.text));
+    }
 }
 
 TEST_F(GameChannelTest, ChannelCheckAnswersWhetherTheChannelExists)

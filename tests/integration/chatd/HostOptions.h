@@ -83,4 +83,76 @@ inline std::vector<std::string> hostProblems(const HostSettings& settings)
     return problems;
 }
 
+// Duskfall's host codes in the order of the full string. AI and ORE are shorter than four letters,
+// and the scenario's value is a quoted name that may hold spaces.
+inline const std::vector<std::string> kDuskfallHostCodes = {"PNAM", "SIDE", "COLR", "UCNT", "TLVL", "CRED", "AI",
+                                                            "BASE", "CRAT", "ORE",  "FLAG", "SHAD", "SCEN"};
+
+// Reads Duskfall items as a joiner does: "CODE=VALUE", a value in single quotes running to its
+// closing quote. A full string has one space after every item; a single message is one item
+// without it. None for anything else.
+inline std::optional<std::vector<OptionItem>> duskfallItems(const std::string& text, bool full)
+{
+    std::vector<OptionItem> items;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t equals = text.find('=', start);
+        if (equals == std::string::npos || equals == start ||
+            text.substr(start, equals - start).find_first_of(" '") != std::string::npos)
+            return std::nullopt;
+        std::size_t end = std::min(text.find(' ', equals), text.size());
+        if (equals + 1 < text.size() && text[equals + 1] == '\'') {
+            const std::size_t close = text.find('\'', equals + 2);
+            if (close == std::string::npos)
+                return std::nullopt;
+            end = close + 1;
+        }
+        if (end == equals + 1)
+            return std::nullopt;
+        items.emplace_back(text.substr(start, equals - start), text.substr(equals + 1, end - equals - 1));
+        if (full && (end == text.size() || text[end] != ' '))
+            return std::nullopt;
+        start = full ? end + 1 : end;
+        if (!full && start != text.size())
+            return std::nullopt;
+    }
+    if (items.empty())
+        return std::nullopt;
+    return items;
+}
+
+// Each Duskfall host setting that is missing or outside its range; the scenario must be a
+// quoted name that a lobby can carry (at most 40 characters, no quote, colon or equals sign).
+inline std::vector<std::string> duskfallProblems(const HostSettings& settings)
+{
+    struct Range {
+        const char* code;
+        int low, high;
+    };
+    auto number = [&settings](const std::string& code) -> std::optional<int> {
+        auto found = settings.find(code);
+        if (found == settings.end() || found->second.empty() || found->second.size() > 5 ||
+            found->second.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return std::stoi(found->second);
+    };
+    const bool bases = number("BASE") == 1;
+    std::vector<std::string> problems;
+    for (const Range& range :
+         {Range{"SIDE", 0, 4}, Range{"COLR", 8, 15}, Range{"UCNT", bases ? 0 : 1, bases ? 12 : 50}, Range{"TLVL", 1, 10},
+          Range{"CRED", 0, 10000}, Range{"AI", 0, 6}, Range{"BASE", 0, 1}, Range{"CRAT", 0, 1}, Range{"ORE", 0, 1},
+          Range{"FLAG", 0, 1}, Range{"SHAD", 0, 1}}) {
+        auto value = number(range.code);
+        if (!value || *value < range.low || *value > range.high)
+            problems.push_back(std::string(range.code) + "=" + (settings.count(range.code) ? settings.at(range.code) : "?"));
+    }
+    auto scenario = settings.find("SCEN");
+    const std::string name = scenario == settings.end() || scenario->second.size() < 2 ||
+                                     scenario->second.front() != '\'' || scenario->second.back() != '\''
+                                 ? std::string()
+                                 : scenario->second.substr(1, scenario->second.size() - 2);
+    if (name.empty() || name.size() > 40 || name.find_first_of("':=") != std::string::npos)
+        problems.push_back("SCEN=" + (scenario == settings.end() ? "?" : scenario->second));
+    return problems;
+}
+
 }  // namespace chatd::test

@@ -1,5 +1,6 @@
 #include "ClientMessage.h"
 #include "ConfigReader.h"
+#include "DuskfallOptions.h"
 #include "HostOptions.h"
 #include "IronvaleOptions.h"
 #include "LineSplitter.h"
@@ -7,9 +8,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace chatd {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -165,6 +169,69 @@ TEST(IronvaleOptionsTest, ChangesStayInRangeAndTheirItemsTrackTheFullString)
     for (const char* code : {"SIDE", "COLR", "UCNT", "TLVL", "CRED", "BASE", "CRAT", "VRDT", "ARTI", "SCEN"})
         EXPECT_GT(changed[code], 0) << code;
     EXPECT_EQ(changed["TYPE"], 0);
+}
+
+TEST(DuskfallOptionsTest, FullStringHasEveryItemInOrderAndTheScenarioQuoted)
+{
+    DuskfallOptions options;
+    EXPECT_EQ(options.full("ann"), "PNAM='ann' SIDE=0 COLR=8 UCNT=0 TLVL=10 CRED=10000 AI=0 BASE=1 CRAT=1 ORE=1 FLAG=0 "
+                                   "SHAD=0 SCEN='Frozen Crossing' ");
+}
+
+// As for Ironvale, and with the ties between bases and capture the flag: the flag never stands
+// without bases, and a change that moves both reports them in the panel's order.
+TEST(DuskfallOptionsTest, ChangesStayInRangeAndTheirItemsTrackTheFullString)
+{
+    DuskfallOptions options;
+    std::mt19937 random(11);
+    auto settingsOf = [](const DuskfallOptions& current) {
+        auto items = duskfallItems(current.full("x"), true);
+        return items ? HostSettings(items->begin(), items->end()) : HostSettings{};
+    };
+    auto codesIn = [](const std::vector<std::string>& items) {
+        std::string codes;
+        for (const std::string& item : items)
+            codes += item.substr(0, item.find('=')) + " ";
+        return codes;
+    };
+    HostSettings joiner = settingsOf(options);
+    std::map<std::string, int> changed;
+    for (int round = 0; round < 3000; ++round) {
+        const HostSettings before = joiner;
+        const std::vector<std::string> items = options.changeOne(random);
+        const std::string codes = codesIn(items);
+        if (items.size() > 1) {
+            EXPECT_TRUE(codes == "UCNT BASE " || codes == "FLAG UCNT BASE ") << codes;
+        }
+        for (const std::string& text : items) {
+            auto item = duskfallItems(text, false);
+            ASSERT_TRUE(item) << text;
+            joiner[item->front().first] = item->front().second;
+            ++changed[item->front().first];
+        }
+        const std::string last = items.back().substr(0, items.back().find('='));
+        EXPECT_NE(before.at(last), joiner.at(last)) << items.back();
+        ASSERT_EQ(joiner, settingsOf(options)) << round;
+        ASSERT_THAT(duskfallProblems(joiner), IsEmpty()) << options.full("x");
+        ASSERT_FALSE(joiner["FLAG"] == "1" && joiner["BASE"] == "0") << codes;
+    }
+    for (const std::string& code : kDuskfallHostCodes)
+        EXPECT_EQ(changed[code] > 0, code != "PNAM") << code;
+}
+
+// The demo's own scenario file is one a host offers by the name the file gives it.
+TEST(DuskfallOptionsTest, OffersTheDemoScenarioFileByItsName)
+{
+    std::ifstream file(std::string(TAVLO_DEMOGAMES_DIR) + "/gullwing-estuary.mpr");
+    ASSERT_TRUE(file);
+    std::string line, name;
+    for (bool basic = false; std::getline(file, line);) {
+        if (line.starts_with("["))
+            basic = line == "[Basic]";
+        else if (basic && line.starts_with("Name="))
+            name = line.substr(5);
+    }
+    EXPECT_THAT(DuskfallOptions::scenarios(), Contains(name));
 }
 
 }  // namespace

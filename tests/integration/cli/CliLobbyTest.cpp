@@ -100,3 +100,115 @@ TEST_F(CliLobbyTest, LeavingTheGameChannelClosesTheLobby)
 
 }  // namespace
 }  // namespace tavlo::test
+
+namespace tavlo::test {
+namespace {
+
+class CliDuskfallTest : public CliChatTest {
+protected:
+    CliProcess& player(const std::string& nick)
+    {
+        const std::string game = path(nick) + "/Duskfall";
+        std::filesystem::create_directories(game);
+        CliProcess& process = launch(nick, true, {},
+                                     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Duskfall]\n"
+                                     "\"Name\"=\"Duskfall\"\n\"SKU\"=dword:000003f0\n\"Version\"=dword:00010000\n"
+                                     "\"InstallPath\"=\"" + game + "/duskfall\"\n\"FarholdInstalled\"=dword:00000000\n\n");
+        expect(process, "status: Connected.");
+        expect(process, "counters: users");
+        return process;
+    }
+};
+
+TEST_F(CliDuskfallTest, HostsScenarioAndSwitchesReachTheJoiner)
+{
+    CliProcess& anna = player("anna");
+    anna.send("/host duskfall");
+    expect(anna, "dialog Create a game: Duskfall: name anna's_game");
+    anna.send("ok");
+    expect(anna, "lobby host: ");
+    CliProcess& bob = player("bob");
+    bob.send("/join anna's_game");
+    expect(bob, "lobby joiner: ");
+    expect(anna, "start on");
+
+    anna.send("/lobby scenario 2");
+    const std::string hostLine = expect(anna, "scenario 2 (");
+    const std::size_t open = hostLine.find("scenario 2 (") + 12;
+    const std::string scenario = hostLine.substr(open, hostLine.find(')', open) - open);
+    ASSERT_FALSE(scenario.empty()) << hostLine;
+    expect(bob, "scenario (" + scenario + ")");
+    anna.send("/lobby toggle shroud");
+    expect(bob, "shroud 1");
+
+    // The start freezes the host's panel and stops the chat controls.
+    anna.send("/lobby start");
+    expect(anna, "chat controls: off");
+}
+
+}  // namespace
+}  // namespace tavlo::test
+
+namespace tavlo::test {
+namespace {
+
+class CliLarkspurTest : public CliChatTest {
+protected:
+    CliProcess& player(const std::string& nick)
+    {
+        const std::string game = path(nick) + "/Larkspur";
+        std::filesystem::create_directories(game);
+        CliProcess& process = launch(nick, true, {},
+                                     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvane\\Larkspur]\n"
+                                     "\"Name\"=\"Larkspur\"\n\"SKU\"=dword:000003e9\n\"Version\"=dword:00010000\n"
+                                     "\"InstallPath\"=\"" + game + "/larkspur\"\n\n");
+        expect(process, "status: Connected.");
+        expect(process, "counters: users");
+        return process;
+    }
+
+    CliProcess& joiner(const std::string& nick)
+    {
+        CliProcess& process = player(nick);
+        process.send("/join anna's_game");
+        expect(process, "dialog Join Larkspur game channel: players 1");
+        process.send("ok");
+        expect(process, "host asked on");
+        return process;
+    }
+};
+
+TEST_F(CliLarkspurTest, HandshakeTokensAndTheStartRule)
+{
+    CliProcess& anna = player("anna");
+    anna.send("/host larkspur");
+    expect(anna, "dialog Create a Larkspur game channel: name anna's_game");
+    anna.send("create");
+    expect(anna, "lobby host: ");
+
+    // Lone players: nobody is asked for a further player at their computer.
+    CliProcess& bob = joiner("bob");
+    CliProcess& carl = joiner("carl");
+    EXPECT_EQ(bob.transcript().find("Set Larkspur player info"), std::string::npos) << bob.transcript();
+
+    // Without tokens the host cannot start.
+    anna.send("/lobby start");
+    expect(anna, "box ");
+    anna.send("");
+
+    // A token for bob; the same token asked by carl afterwards is refused to him.
+    bob.send("/select bob");
+    bob.send("/lobby token 2");
+    expect(anna, "bob=2");
+    expect(bob, "bob=2");
+    expect(carl, "bob=2");
+    carl.send("/select carl");
+    carl.send("/lobby token 2");
+    carl.send("/lobby token 4");
+    expect(anna, "carl=4");
+    const std::string annaLine = expect(carl, "carl=4");
+    EXPECT_NE(annaLine.find("bob=2"), std::string::npos) << annaLine;
+}
+
+}  // namespace
+}  // namespace tavlo::test

@@ -237,6 +237,9 @@ void UserList::deleteEntry(UserEntry& entry)
         refilled_.erase(std::find(refilled_.begin(), refilled_.end(), &entry));
     removeBlock(entry);
     forgetSelection(entry);
+    if (entry.extras)
+        for (const auto& sub : entry.extras->subEntries)
+            forgetSelection(*sub);
     setFlags(entry, 0);
     entries_.take(nickKey(entry.name));
 }
@@ -396,8 +399,9 @@ void UserList::removeUnlisted()
 
 void UserList::toggleSelected(int row)
 {
+    // A further player's row is selectable too: the board game gives tokens to the selected one.
     auto* entry = const_cast<UserEntry*>(entryAt(row));
-    if (!entry || entry->isSubEntry())
+    if (!entry)
         return;
     if (entry->selected) {
         forgetSelection(*entry);
@@ -535,6 +539,8 @@ void UserList::removeSubEntries(std::string_view owner)
         if (listener_)
             listener_->endRemoveRows();
     }
+    for (const auto& sub : subs)
+        forgetSelection(*sub);
     subs.clear();
 }
 

@@ -42,6 +42,15 @@ constexpr CommandWord kHostWords[] = {
     {"larkspur", CommandId::HostLarkspur},
 };
 
+// The row of `name` in the user list, further players included; null when it has none.
+const UserEntry* listedEntry(const UserList& users, const std::string& name)
+{
+    for (int row = 0; row < users.rowCount(); ++row)
+        if (const UserEntry* entry = users.entryAt(row); entry && equalsIgnoringCase(entry->name, name))
+            return entry;
+    return nullptr;
+}
+
 std::optional<int> rowNumber(const std::string& text)
 {
     int value = 0;
@@ -291,8 +300,8 @@ void CliSession::select(const CliLine& line)
     UserList& users = context_.users();
     std::vector<const UserEntry*> wanted;
     for (const std::string& name : line.words) {
-        const UserEntry* entry = users.find(name);
-        if (!entry || users.listIndex(*entry) < 0) {
+        const UserEntry* entry = listedEntry(users, name);
+        if (!entry) {
             error("no user " + name + " in the list");
             return;
         }
@@ -314,8 +323,7 @@ void CliSession::unselect(const CliLine& line)
 {
     UserList& users = context_.users();
     for (const std::string& name : line.words) {
-        const UserEntry* entry = users.find(name);
-        if (!entry || users.listIndex(*entry) < 0) {
+        if (!listedEntry(users, name)) {
             error("no user " + name + " in the list");
             return;
         }

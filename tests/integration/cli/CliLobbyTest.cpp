@@ -210,5 +210,33 @@ TEST_F(CliLarkspurTest, HandshakeTokensAndTheStartRule)
     EXPECT_NE(annaLine.find("bob=2"), std::string::npos) << annaLine;
 }
 
+TEST_F(CliLarkspurTest, FurtherPlayerOfASiteJoinsWithItAndTakesATokenOfItsOwn)
+{
+    CliProcess& anna = player("anna");
+    anna.send("/host larkspur");
+    expect(anna, "dialog Create a Larkspur game channel");
+    anna.send("create");
+    expect(anna, "lobby host: ");
+
+    CliProcess& bob = player("bob");
+    bob.send("/join anna's_game");
+    expect(bob, "dialog Join Larkspur game channel: players 1");
+    bob.send("players 2");
+    bob.send("ok");
+    expect(bob, "dialog Set Larkspur player info: player 1 of 1");
+    bob.send("name Pip");
+    bob.send("next");
+    expect(bob, "host asked on");
+    expect(anna, "Pip=-");
+
+    bob.send("/select Pip");
+    bob.send("/lobby token 6");
+    expect(anna, "Pip=6");
+    expect(bob, "Pip=6");
+    // Bob's other player holds none yet: the host still cannot start.
+    anna.send("/lobby start");
+    expect(anna, "box ");
+}
+
 }  // namespace
 }  // namespace tavlo::test

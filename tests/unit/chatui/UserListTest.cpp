@@ -269,6 +269,30 @@ TEST_F(UserListTest, SubEntriesMoveWithTheirOwner)
     EXPECT_EQ(rowsOf(list), (std::vector<std::string>{"@me", "anna"}));
 }
 
+TEST_F(UserListTest, FurtherPlayersAreSelectableAndForgottenWithTheirOwner)
+{
+    list.addUser("me");
+    list.addUser("anna");
+    list.addSubEntries("me", {"north", "south"});
+    list.addSubEntries("anna", {"west"});
+    const auto rowOf = [&](const std::string& name) {
+        for (int row = 0; row < list.rowCount(); ++row)
+            if (list.entryAt(row)->name == name)
+                return row;
+        return -1;
+    };
+    list.toggleSelected(rowOf("north"));
+    EXPECT_EQ(list.selectedNames(), (std::vector<std::string>{"north"}));
+    list.toggleSelected(rowOf("west"));
+    EXPECT_EQ(list.selectedCount(), 2u);
+    // Their owners go: no selection may outlive its row.
+    list.removeSubEntries("me");
+    EXPECT_EQ(list.selectedNames(), (std::vector<std::string>{"west"}));
+    list.removeUser("anna", false);
+    EXPECT_EQ(list.selectedCount(), 0u);
+    EXPECT_TRUE(list.selectedNames().empty());
+}
+
 TEST_F(UserListTest, TextsAreKeptWithinTheirBounds)
 {
     const std::string longName(100, 'n');

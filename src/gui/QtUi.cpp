@@ -1,5 +1,6 @@
 #include "gui/QtUi.h"
 
+#include "gui/FileNameFilter.h"
 #include "gui/FontMapping.h"
 #include "gui/display/ByteText.h"
 #include "platform/TextBounds.h"
@@ -85,16 +86,6 @@ int answerOf(QMessageBox::StandardButton button, MessageButtons buttons)
     }
 }
 
-// "*.mpr" or "*.a;*.b" as a Qt name filter; a filter already in Qt's form passes unchanged.
-QString nameFilter(const std::string& pattern)
-{
-    QString filter = fromByteText(pattern);
-    if (filter.isEmpty() || filter.contains(QLatin1Char('(')))
-        return filter;
-    filter.replace(QLatin1Char(';'), QLatin1Char(' '));
-    return QStringLiteral("%1 (%1)").arg(filter);
-}
-
 }  // namespace
 
 QtUi::QtUi(std::vector<std::string> soundFolders) : sound_(std::move(soundFolders)) {}
@@ -136,7 +127,7 @@ bool QtUi::chooseFile(const std::string& caption, const std::string& directory, 
                       std::string& path)
 {
     const QString chosen = QFileDialog::getOpenFileName(mainWindow_, fromByteText(caption), fromByteText(directory),
-                                                        nameFilter(pattern));
+                                                        fileNameFilter(pattern));
     if (chosen.isEmpty())
         return false;
     path = toByteText(chosen);

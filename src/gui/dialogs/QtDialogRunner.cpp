@@ -5,6 +5,9 @@
 #include "gui/dialogs/AddressDialogView.h"
 #include "gui/dialogs/ConnectionInfoDialogView.h"
 #include "gui/dialogs/CreateGameDialogView.h"
+#include "gui/dialogs/LarkspurCreateDialogView.h"
+#include "gui/dialogs/LarkspurJoinDialogView.h"
+#include "gui/dialogs/LarkspurPlayerDialogView.h"
 #include "gui/dialogs/PreferencesDialogView.h"
 #include "gui/dialogs/RegisterNowDialog.h"
 #include "platform/Ui.h"
@@ -47,9 +50,22 @@ bool QtDialogRunner::runCreateGameDialog(CreateGameDialog& dialog)
     return view.run();
 }
 
-// The board game's dialog windows come with its views.
-bool QtDialogRunner::runLarkspurCreateDialog(LarkspurCreateDialog&) { return false; }
-bool QtDialogRunner::runLarkspurJoinDialog(LarkspurJoinDialog&) { return false; }
-bool QtDialogRunner::runLarkspurPlayerDialog(LarkspurPlayerDialog&) { return false; }
+bool QtDialogRunner::runLarkspurCreateDialog(LarkspurCreateDialog& dialog)
+{
+    LarkspurCreateDialogView view(dialog, mainWindow_);
+    return view.run();
+}
+
+bool QtDialogRunner::runLarkspurJoinDialog(LarkspurJoinDialog& dialog)
+{
+    LarkspurJoinDialogView view(dialog, mainWindow_);
+    return view.run();
+}
+
+bool QtDialogRunner::runLarkspurPlayerDialog(LarkspurPlayerDialog& dialog)
+{
+    LarkspurPlayerDialogView view(dialog, mainWindow_);
+    return view.run();
+}
 
 }  // namespace tavlo

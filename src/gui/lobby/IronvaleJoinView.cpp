@@ -2,6 +2,7 @@
 
 #include "gui/display/ByteText.h"
 #include "gui/lobby/IronvalePlayerBox.h"
+#include "gui/lobby/ReadOnlyField.h"
 #include "lobby/ironvale/IronvaleCaptions.h"
 #include "lobby/ironvale/IronvaleJoinPanel.h"
 
@@ -12,17 +13,6 @@
 #include <QVBoxLayout>
 
 namespace tavlo {
-namespace {
-
-QLineEdit* readOnlyField()
-{
-    auto* field = new QLineEdit;
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::NoFocus);
-    return field;
-}
-
-}  // namespace
 
 IronvaleJoinView::IronvaleJoinView(IronvaleJoinPanel& panel, QWidget* parent)
     : LobbyPanelFrame(parent),

@@ -1,10 +1,28 @@
 #include "gui/lobby/LobbyViewSwitch.h"
 
 #include "app/game/LobbyController.h"
+#include "gui/lobby/DuskfallHostView.h"
+#include "gui/lobby/DuskfallJoinView.h"
 #include "gui/lobby/IronvaleHostView.h"
 #include "gui/lobby/IronvaleJoinView.h"
+#include "gui/lobby/LarkspurHostView.h"
+#include "gui/lobby/LarkspurJoinView.h"
 
 namespace tavlo {
+namespace {
+
+// The view of `panel` when it is the one open; `detach` then tells the panel to stop calling it.
+template <class View, class Panel>
+bool makeView(Panel* panel, QWidget*& view, std::function<void()>& detach)
+{
+    if (!panel)
+        return false;
+    view = new View(*panel);
+    detach = [panel] { panel->setListener(nullptr); };
+    return true;
+}
+
+}  // namespace
 
 LobbyViewSwitch::~LobbyViewSwitch()
 {
@@ -14,9 +32,12 @@ LobbyViewSwitch::~LobbyViewSwitch()
 
 const void* LobbyViewSwitch::openPanel()
 {
-    if (IronvaleHostPanel* host = lobby_.ironvaleHost())
-        return host;
-    return lobby_.ironvaleJoin();
+    const void* panels[] = {lobby_.ironvaleHost(), lobby_.ironvaleJoin(), lobby_.duskfallHost(),
+                            lobby_.duskfallJoin(), lobby_.larkspurHost(), lobby_.larkspurJoin()};
+    for (const void* panel : panels)
+        if (panel)
+            return panel;
+    return nullptr;
 }
 
 bool LobbyViewSwitch::follow(QWidget*& view)
@@ -27,13 +48,12 @@ bool LobbyViewSwitch::follow(QWidget*& view)
     shown_ = open;
     detach_ = {};
     view = nullptr;
-    if (IronvaleHostPanel* host = lobby_.ironvaleHost()) {
-        view = new IronvaleHostView(*host);
-        detach_ = [host] { host->setListener(nullptr); };
-    } else if (IronvaleJoinPanel* join = lobby_.ironvaleJoin()) {
-        view = new IronvaleJoinView(*join);
-        detach_ = [join] { join->setListener(nullptr); };
-    }
+    makeView<IronvaleHostView>(lobby_.ironvaleHost(), view, detach_) ||
+        makeView<IronvaleJoinView>(lobby_.ironvaleJoin(), view, detach_) ||
+        makeView<DuskfallHostView>(lobby_.duskfallHost(), view, detach_) ||
+        makeView<DuskfallJoinView>(lobby_.duskfallJoin(), view, detach_) ||
+        makeView<LarkspurHostView>(lobby_.larkspurHost(), view, detach_) ||
+        makeView<LarkspurJoinView>(lobby_.larkspurJoin(), view, detach_);
     return true;
 }
 

@@ -65,6 +65,9 @@ MainWindow::MainWindow(MainContext& context, QWidget* parent)
     statusBar()->addWidget(status_, 1);
     status_->setText(fromByteText(context_.messages().statusText()));
     setCentralWidget(panes_);
+    // A lobby panel hands the keys back to the window when a choice is made: they belong to the
+    // chat's typing line.
+    setFocusProxy(&panes_->inputLine());
     panes_->showBanner(context_.chrome().banner());
 
     context_.setListener(this);

@@ -20,5 +20,12 @@ bool loadDuskfallCaptions(PanelCaptions& captions, bool hostPanel);
 int switchCaptionId(DuskfallSwitch option);
 // The joiner's label of a switch showing `value` (0 or 1).
 int switchLabelId(DuskfallSwitch option, int value);
+// The label of a number's slider on the host panel and of its field on the joiner's.
+constexpr int valueLabelId(DuskfallValue value)
+{
+    constexpr int ids[kDuskfallValueCount] = {LobbyText::UnitCount, LobbyText::TechLevel, LobbyText::Credits,
+                                              DuskfallText::AiPlayers};
+    return ids[static_cast<int>(value)];
+}
 
 }  // namespace tavlo

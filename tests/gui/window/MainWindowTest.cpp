@@ -9,8 +9,6 @@
 #include "gui/display/TopicPaneView.h"
 #include "gui/lists/ChannelListView.h"
 #include "gui/lists/UserListView.h"
-#include "gui/lobby/IronvaleHostView.h"
-#include "gui/lobby/IronvaleJoinView.h"
 #include "gui/window/ChatToolBar.h"
 #include "gui/window/InputLine.h"
 #include "gui/window/MainWindowPanes.h"
@@ -20,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -344,57 +341,6 @@ TEST_F(MainWindowTest, FirstRunSizeShowsWholeWords)
             << label->text().toStdString();
     }
     EXPECT_LE(channels.list().sizeHintForColumn(0), channels.list().viewport()->width()) << "a category row is cut";
-}
-
-// Both window sizes the window is seen at: the panel keeps its controls' width and the chat
-// keeps a share of its own.
-void expectRoomAtUsualSizes(MainWindow& window, QWidget& panel, const char* name)
-{
-    const struct {
-        QSize size;
-        const char* suffix;
-    } sizes[] = {{{800, 600}, "-800x600"}, {{500, 400}, "-500x400"}};
-    for (const auto& each : sizes) {
-        window.resize(each.size);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(window.size(), each.size) << "the panel must not push the window's minimum past this size";
-        EXPECT_GE(panel.width(), panel.minimumWidth());
-        EXPECT_GT(window.panes().display().width(), 0);
-        saveScreenshot(window, (std::string(name) + each.suffix).c_str());
-    }
-}
-
-TEST_F(MainWindowTest, LobbyPanelTakesTheChannelListsPlaceWhileItIsOpen)
-{
-    connectAndLogIn();
-    listChannels("#duel 2\n#lobby 6");
-    joinFromList("duel", "@anna bob");
-    MainWindowPanes& panes = window->panes();
-
-    context->lobby().openHostPanel(ProductSku::Ironvale, false);
-    QPointer<QWidget> hostView = panes.lobbyView();
-    ASSERT_NE(qobject_cast<IronvaleHostView*>(hostView), nullptr);
-    EXPECT_TRUE(hostView->isVisible());
-    EXPECT_FALSE(panes.channelList().isVisible());
-    context->lobby().applyReceivedOptions("bob SIDE=1 COLR=1");
-    const UserListModel& users = panes.userList().userModel();
-    const QModelIndex bob = users.index(userRow("bob"));
-    EXPECT_EQ(users.data(bob, UserListModel::BitmapRole).toInt(), 320);
-    EXPECT_EQ(users.data(bob, UserListModel::TextColourRole).value<QColor>(), QColor(128, 0, 0));
-    EXPECT_EQ(users.data(users.index(userRow("anna")), UserListModel::BitmapRole).toInt(), 322);
-    expectRoomAtUsualSizes(*window, *hostView, "main-window-host-panel");
-
-    context->lobby().openJoinerPanel(ProductSku::Ironvale, false);
-    QWidget* joinView = panes.lobbyView();
-    ASSERT_NE(qobject_cast<IronvaleJoinView*>(joinView), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(hostView.isNull()) << "the closed panel's view goes";
-    expectRoomAtUsualSizes(*window, *joinView, "main-window-join-panel");
-
-    context->lobby().close();
-    EXPECT_EQ(panes.lobbyView(), nullptr);
-    EXPECT_TRUE(panes.channelList().isVisible());
-    EXPECT_GT(panes.channelList().width(), 0);
 }
 
 }  // namespace

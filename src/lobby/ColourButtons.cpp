@@ -45,4 +45,9 @@ std::uint32_t userListColour(Rgb colour)
            static_cast<std::uint32_t>(colour.blue) << 16;
 }
 
+std::uint32_t ColourValues::nameColour(std::int32_t value) const
+{
+    return holds(value) ? userListColour(colourButton(value).shade) : 0;
+}
+
 }  // namespace tavlo

@@ -30,6 +30,14 @@ void sendSingleText(LobbyHost& host, std::string_view code, std::string_view tex
         host.sendOptions(singleQuotedOption(code, text));
 }
 
+void sendOptionString(LobbyHost& host, const std::string& options, std::string_view target)
+{
+    if (target.empty())
+        host.sendOptions(options);
+    else
+        host.sendOptionsTo(std::string(target), options);
+}
+
 void showLobbyError(LobbyHost& host, int textId) { showError(host, stringOrStandIn(textId)); }
 
 void showRangeError(LobbyHost& host, int minimum, int maximum)

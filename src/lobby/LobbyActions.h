@@ -3,6 +3,7 @@
 #include "lobby/LobbyHost.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tavlo {
@@ -12,6 +13,8 @@ namespace tavlo {
 void sendSingleOption(LobbyHost& host, std::string_view code, std::int32_t value);
 // One changed text option as "CODE='text'", on the same terms.
 void sendSingleText(LobbyHost& host, std::string_view code, std::string_view text);
+// A full option string to the channel, or to one user when `target` names one.
+void sendOptionString(LobbyHost& host, const std::string& options, std::string_view target = {});
 // The text of textId in a box with the "Error" caption.
 void showLobbyError(LobbyHost& host, int textId);
 // The out-of-range box naming the two bounds.

@@ -5,19 +5,18 @@
 #include "lobby/duskfall/DuskfallCaptions.h"
 #include "lobby/duskfall/DuskfallColours.h"
 #include "lobby/duskfall/DuskfallExpansion.h"
+#include "lobby/duskfall/DuskfallPlayerRules.h"
 #include "lobby/duskfall/DuskfallScenarioFiles.h"
-
-#include <optional>
 
 namespace tavlo {
 
 DuskfallHostPanel::DuskfallHostPanel(LobbyHost& host, std::string_view ownName)
     : host_(host),
-      player_(host, ownName),
-      boxes_{ValueBox(kDuskfallBoxLength[0], kDuskfallUnitsWithBases, kDuskfallDefaultValues[0]),
-             ValueBox(kDuskfallBoxLength[1], kDuskfallTechLevelRange, kDuskfallDefaultValues[1]),
-             ValueBox(kDuskfallBoxLength[2], kDuskfallCreditsRange, kDuskfallDefaultValues[2]),
-             ValueBox(kDuskfallBoxLength[3], kDuskfallAiPlayersRange, kDuskfallDefaultValues[3])},
+      player_(host, ownName, kDuskfallPlayerRules),
+      boxes_(host, {ValueBox(kDuskfallBoxLength[0], kDuskfallUnitsWithBases, kDuskfallDefaultValues[0]),
+                    ValueBox(kDuskfallBoxLength[1], kDuskfallTechLevelRange, kDuskfallDefaultValues[1]),
+                    ValueBox(kDuskfallBoxLength[2], kDuskfallCreditsRange, kDuskfallDefaultValues[2]),
+                    ValueBox(kDuskfallBoxLength[3], kDuskfallAiPlayersRange, kDuskfallDefaultValues[3])}),
       ownType_(detectDuskfallType(host))
 {
 }
@@ -31,7 +30,7 @@ bool DuskfallHostPanel::open(std::string_view savedOptions)
     }
     scenarios_.setFileNames(duskfallScenarioFiles(host_.gameFolder()));
     rebuildScenarioList();
-    player_.chooseColour(kFirstDuskfallColour);
+    player_.chooseColour(kDuskfallColours.first);
     player_.paintOwnEntry();
     if (!savedOptions.empty())
         applySavedOptions(savedOptions);
@@ -41,7 +40,7 @@ bool DuskfallHostPanel::open(std::string_view savedOptions)
 
 void DuskfallHostPanel::selectCountry(int index)
 {
-    if (!controlsEnabled_ || !player_.chooseCountry(index))
+    if (!controlsEnabled_ || !player_.chooseSide(index))
         return;
     if (listener_)
         listener_->focusMainWindow();
@@ -63,56 +62,24 @@ void DuskfallHostPanel::moveSlider(DuskfallValue value, int position, bool send)
 {
     if (!controlsEnabled_)
         return;
-    box(value).moveTo(position);
-    showSliderPositions();
-    if (send)
-        sendSingleOption(host_, codeName(codeOf(value)), box(value).position());
+    boxes_.moveSlider(value, position, send);
     changed();
-}
-
-void DuskfallHostPanel::showSliderPositions()
-{
-    for (ValueBox& each : boxes_)
-        each.showPosition();
 }
 
 void DuskfallHostPanel::typeValue(DuskfallValue value, std::string_view text)
 {
     if (controlsEnabled_)
-        box(value).type(text);
+        boxes_[value].type(text);
 }
 
 bool DuskfallHostPanel::confirmValue(DuskfallValue value)
 {
-    return controlsEnabled_ && acceptTyped(value, true);
+    return controlsEnabled_ && boxes_.accept(value, true, listener_);
 }
 
 bool DuskfallHostPanel::leaveValue(DuskfallValue value)
 {
-    return !controlsEnabled_ || !box(value).hasTypedText() || acceptTyped(value, true);
-}
-
-bool DuskfallHostPanel::acceptTyped(DuskfallValue value, bool report)
-{
-    ValueBox& edited = box(value);
-    const bool accepted = edited.accept();
-    if (accepted)
-        sendSingleOption(host_, codeName(codeOf(value)), edited.position());
-    changed();
-    if (accepted || !report)
-        return true;
-    showRangeError(host_, edited.range().minimum, edited.range().maximum);
-    if (listener_)
-        listener_->focusValueBox(value);
-    return false;
-}
-
-bool DuskfallHostPanel::acceptAllTyped(bool report)
-{
-    for (const DuskfallValue value : kDuskfallValues)
-        if (box(value).hasTypedText() && !acceptTyped(value, report))
-            return false;
-    return true;
+    return !controlsEnabled_ || !boxes_[value].hasTypedText() || boxes_.accept(value, true, listener_);
 }
 
 void DuskfallHostPanel::toggleSwitch(DuskfallSwitch which)
@@ -132,8 +99,7 @@ void DuskfallHostPanel::toggleSwitch(DuskfallSwitch which)
 
 void DuskfallHostPanel::setUnitRangeFromBases()
 {
-    box(DuskfallValue::UnitCount)
-        .setRange(switchTicked(DuskfallSwitch::Bases) ? kDuskfallUnitsWithBases : kDuskfallUnitsWithoutBases);
+    boxes_[DuskfallValue::UnitCount].setRange(switchTicked(DuskfallSwitch::Bases) ? kDuskfallUnitsWithBases : kDuskfallUnitsWithoutBases);
 }
 
 void DuskfallHostPanel::applyBases()
@@ -144,8 +110,8 @@ void DuskfallHostPanel::applyBases()
         option(DuskfallSwitch::CaptureFlag) = 0;
         applyCaptureFlag();
     }
-    showSliderPositions();
-    sendSingleOption(host_, codeName(DuskfallCode::UCNT), box(DuskfallValue::UnitCount).position());
+    boxes_.showPositions();
+    boxes_.sendPosition(DuskfallValue::UnitCount);
     sendSingleOption(host_, codeName(DuskfallCode::BASE), option(DuskfallSwitch::Bases));
 }
 
@@ -187,7 +153,7 @@ void DuskfallHostPanel::pressStart()
         return;
     }
     // What was typed goes out before the start, so that joiners start with the host's values.
-    if (!acceptAllTyped(true))
+    if (!boxes_.acceptAll(true, listener_))
         return;
     controlsEnabled_ = false;
     host_.disableChatControls();
@@ -243,12 +209,10 @@ void DuskfallHostPanel::applySavedOptions(std::string_view saved)
     OptionReader reader(saved, kDuskfallQuotedCodes);
     reader.nextNumber();  // the player name
     if (const auto country = reader.nextNumber())
-        player_.setCountry(*country);
+        player_.setSide(*country);
     if (const auto colour = reader.nextNumber(); colour && isDuskfallColour(*colour))
         player_.chooseColour(*colour);
-    std::array<std::optional<std::int32_t>, kDuskfallValueCount> values;
-    for (auto& value : values)
-        value = reader.nextNumber();
+    const auto values = boxes_.readSaved(reader);
     for (const DuskfallSwitch each : kDuskfallSwitches)
         if (const auto value = reader.nextNumber())
             option(each) = *value != 0;
@@ -257,8 +221,7 @@ void DuskfallHostPanel::applySavedOptions(std::string_view saved)
         option(DuskfallSwitch::Bases) = 1;
     // The range first: a unit count above 12 is kept only when the bases are off.
     setUnitRangeFromBases();
-    for (const DuskfallValue value : kDuskfallValues)
-        box(value).moveTo(values[static_cast<int>(value)].value_or(box(value).position()));
+    boxes_.restore(values);
     OptionItem scenario;
     const bool named = reader.next(scenario) && findDuskfallCode(scenario.key) == DuskfallCode::SCEN;
     restoredScenario_ = named ? std::string(scenario.value) : std::string();
@@ -273,20 +236,15 @@ void DuskfallHostPanel::applySavedOptions(std::string_view saved)
 
 void DuskfallHostPanel::sendFullOptions(std::string_view target)
 {
-    const std::string options = fullOptionString();
-    if (target.empty())
-        host_.sendOptions(options);
-    else
-        host_.sendOptionsTo(std::string(target), options);
+    sendOptionString(host_, fullOptionString(), target);
 }
 
 std::string DuskfallHostPanel::fullOptionString()
 {
-    acceptAllTyped(false);
+    boxes_.acceptAll(false, listener_);
     OptionWriter writer;
     player_.writeTo(writer);
-    for (const DuskfallValue value : kDuskfallValues)
-        writer.addText(codeName(codeOf(value)), valueBox(value).text());
+    boxes_.writeTo(writer);
     for (const DuskfallSwitch each : kDuskfallSwitches)
         writer.add(codeName(codeOf(each)), option(each));
     writer.addQuoted(codeName(DuskfallCode::SCEN), scenarioName());

@@ -2,9 +2,9 @@
 
 #include "lobby/LobbyHost.h"
 #include "lobby/PanelCaptions.h"
-#include "lobby/ValueBox.h"
+#include "lobby/PlayerChoice.h"
+#include "lobby/ValueBoxes.h"
 #include "lobby/duskfall/DuskfallPanelListener.h"
-#include "lobby/duskfall/DuskfallPlayerChoice.h"
 #include "lobby/duskfall/DuskfallScenarioList.h"
 #include "lobby/duskfall/DuskfallSettings.h"
 
@@ -86,9 +86,9 @@ public:
     // State.
     const std::string& caption(int stringId) const { return captions_.text(stringId); }
     const std::string& ownName() const { return player_.ownName(); }
-    int country() const { return player_.country(); }
+    int country() const { return player_.side(); }
     int colour() const { return player_.colour(); }
-    const ValueBox& valueBox(DuskfallValue value) const { return boxes_[static_cast<int>(value)]; }
+    const ValueBox& valueBox(DuskfallValue value) const { return boxes_[value]; }
     bool switchTicked(DuskfallSwitch option) const { return switches_[static_cast<int>(option)] != 0; }
     const std::string& switchCaption(DuskfallSwitch option) const;
     const std::vector<std::string>& scenarioRows() const { return scenarios_.rows(); }
@@ -103,14 +103,8 @@ public:
     DuskfallGameSettings gameSettings() const;
 
 private:
-    ValueBox& box(DuskfallValue value) { return boxes_[static_cast<int>(value)]; }
     int& option(DuskfallSwitch which) { return switches_[static_cast<int>(which)]; }
     void moveSlider(DuskfallValue value, int position, bool send);
-    void showSliderPositions();
-    // Accepts the typed text of one box and sends its value; a refusal is shown only when
-    // `report` is set, and is then false.
-    bool acceptTyped(DuskfallValue value, bool report);
-    bool acceptAllTyped(bool report);
     void setUnitRangeFromBases();
     // The switch logic once a check box changed; each sends its own codes.
     void applyBases();
@@ -122,8 +116,8 @@ private:
     LobbyHost& host_;
     DuskfallPanelListener* listener_ = nullptr;
     PanelCaptions captions_;
-    DuskfallPlayerChoice player_;
-    std::array<ValueBox, kDuskfallValueCount> boxes_;
+    PlayerChoice player_;
+    ValueBoxes<DuskfallValue, kDuskfallValueCount> boxes_;
     DuskfallSwitches switches_ = kHostSwitchDefaults;
     DuskfallScenarioList scenarios_;
     // The scenario of the saved string, kept until the user picks a row; "" for none.

@@ -1,11 +1,11 @@
 #include "lobby/duskfall/DuskfallJoinPanel.h"
 
-#include "lobby/LobbyActions.h"
 #include "lobby/OptionString.h"
 #include "lobby/ValueBox.h"
 #include "lobby/duskfall/DuskfallCaptions.h"
 #include "lobby/duskfall/DuskfallColours.h"
 #include "lobby/duskfall/DuskfallExpansion.h"
+#include "lobby/duskfall/DuskfallPlayerRules.h"
 #include "lobby/duskfall/DuskfallScenarios.h"
 
 namespace tavlo {
@@ -21,7 +21,8 @@ bool isHostValueText(DuskfallValue value, std::string_view text)
 
 DuskfallJoinPanel::DuskfallJoinPanel(LobbyHost& host, std::string_view ownName)
     : host_(host),
-      player_(host, ownName),
+      player_(host, ownName, kDuskfallPlayerRules),
+      joinerColour_(host, player_),
       ownType_(detectDuskfallType(host)),
       scenarioText_(duskfallScenarioTitles(false).front())
 {
@@ -36,7 +37,7 @@ bool DuskfallJoinPanel::open(std::string_view savedOptions)
         changed();
         return false;
     }
-    selectColour(kFirstDuskfallColour);
+    joinerColour_.select(kDuskfallColours.first);
     player_.paintOwnEntry();
     if (savedOptions.empty())
         sendFullOptions();
@@ -48,7 +49,7 @@ bool DuskfallJoinPanel::open(std::string_view savedOptions)
 
 void DuskfallJoinPanel::selectCountry(int index)
 {
-    if (!controlsEnabled_ || !player_.chooseCountry(index))
+    if (!controlsEnabled_ || !player_.chooseSide(index))
         return;
     if (listener_)
         listener_->focusMainWindow();
@@ -59,19 +60,9 @@ bool DuskfallJoinPanel::pressColour(int value)
 {
     if (!controlsEnabled_ || !isDuskfallColour(value))
         return false;
-    const bool chosen = selectColour(value);
+    const bool chosen = joinerColour_.select(value);
     changed();
     return chosen;
-}
-
-bool DuskfallJoinPanel::selectColour(int value)
-{
-    if (value == hostColour_) {
-        showLobbyError(host_, LobbyText::HostsColour);
-        return false;
-    }
-    player_.chooseColour(value);
-    return true;
 }
 
 void DuskfallJoinPanel::gameStarting()
@@ -102,10 +93,7 @@ void DuskfallJoinPanel::applyReceivedOptions(std::string_view text)
         if (*code == DuskfallCode::SIDE) {
             player_.markSide(sender, *number);
         } else if (*code == DuskfallCode::COLR) {
-            hostColour_ = *number;
-            if (hostColour_ == colour())
-                selectColour(nextDuskfallColour(colour()));
-            player_.markColour(sender, *number);
+            joinerColour_.received(sender, *number);
         } else if (fromHost) {
             applyHostOption(*code, item.value, *number);
         }
@@ -134,9 +122,9 @@ void DuskfallJoinPanel::applySavedOptions(std::string_view saved)
     OptionReader reader(saved);
     reader.nextNumber();  // the player name
     if (const auto country = reader.nextNumber())
-        player_.setCountry(*country);
+        player_.setSide(*country);
     if (const auto colour = reader.nextNumber(); colour && isDuskfallColour(*colour))
-        selectColour(*colour);
+        joinerColour_.select(*colour);
     player_.paintOwnEntry();
     sendFullOptions();
     changed();

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "lobby/LobbyHost.h"
+#include "lobby/JoinerColour.h"
 #include "lobby/PanelCaptions.h"
+#include "lobby/PlayerChoice.h"
 #include "lobby/duskfall/DuskfallPanelListener.h"
-#include "lobby/duskfall/DuskfallPlayerChoice.h"
 #include "lobby/duskfall/DuskfallSettings.h"
 
 #include <array>
@@ -54,10 +55,10 @@ public:
     // State.
     const std::string& caption(int stringId) const { return captions_.text(stringId); }
     const std::string& ownName() const { return player_.ownName(); }
-    int country() const { return player_.country(); }
+    int country() const { return player_.side(); }
     int colour() const { return player_.colour(); }
     // The last COLR received, stored as it came; -1 before any.
-    std::int32_t hostColour() const { return hostColour_; }
+    std::int32_t hostColour() const { return joinerColour_.hostColour(); }
     int ownType() const { return ownType_; }
     // The host's value as it arrived, shown read-only.
     const std::string& valueText(DuskfallValue value) const { return valueTexts_[static_cast<int>(value)]; }
@@ -69,19 +70,17 @@ public:
     DuskfallGameSettings gameSettings() const;
 
 private:
-    // The colour path shared by the buttons, a saved string and a clash with the host.
-    bool selectColour(int value);
     void applyHostOption(DuskfallCode code, std::string_view value, std::int32_t number);
     void changed();
 
     LobbyHost& host_;
     DuskfallPanelListener* listener_ = nullptr;
     PanelCaptions captions_;
-    DuskfallPlayerChoice player_;
+    PlayerChoice player_;
+    JoinerColour joinerColour_;
     std::array<std::string, kDuskfallValueCount> valueTexts_;
     DuskfallSwitches switches_ = kJoinerSwitchDefaults;
     const int ownType_;
-    std::int32_t hostColour_ = -1;
     std::string scenarioText_;
     bool controlsEnabled_ = true;
 };

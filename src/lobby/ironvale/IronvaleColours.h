@@ -7,11 +7,11 @@
 namespace tavlo {
 
 inline constexpr int kIronvaleColourCount = 6;
+// Ironvale's colour buttons carry the values 0 to 5.
+inline constexpr ColourValues kIronvaleColours{0, kIronvaleColourCount};
 
-constexpr bool isIronvaleColour(std::int32_t index) { return index >= 0 && index < kIronvaleColourCount; }
+constexpr bool isIronvaleColour(std::int32_t index) { return kIronvaleColours.holds(index); }
 // The name colour in the user list (0x00BBGGRR): the button's shade, black for any other index.
-std::uint32_t ironvaleNameColour(std::int32_t index);
-// The colour after `index`, the last one wrapping to the first.
-constexpr int nextIronvaleColour(int index) { return (index + 1) % kIronvaleColourCount; }
+inline std::uint32_t ironvaleNameColour(std::int32_t index) { return kIronvaleColours.nameColour(index); }
 
 }  // namespace tavlo

@@ -4,16 +4,16 @@
 #include "lobby/OptionString.h"
 #include "lobby/ironvale/IronvaleCaptions.h"
 #include "lobby/ironvale/IronvaleColours.h"
-
+#include "lobby/ironvale/IronvalePlayerRules.h"
 
 namespace tavlo {
 
 IronvaleHostPanel::IronvaleHostPanel(LobbyHost& host, std::string_view ownName)
     : host_(host),
-      player_(host, ownName),
-      boxes_{ValueBox(kValueBoxLength[0], kUnitsWithBases, kIronvaleDefaults.unitCount),
-             ValueBox(kValueBoxLength[1], kTechLevelRange, kIronvaleDefaults.techLevel),
-             ValueBox(kValueBoxLength[2], kCreditsRange, kIronvaleDefaults.credits)},
+      player_(host, ownName, kIronvalePlayerRules),
+      boxes_(host, {ValueBox(kValueBoxLength[0], kUnitsWithBases, kIronvaleDefaults.unitCount),
+                    ValueBox(kValueBoxLength[1], kTechLevelRange, kIronvaleDefaults.techLevel),
+                    ValueBox(kValueBoxLength[2], kCreditsRange, kIronvaleDefaults.credits)}),
       installType_(ironvaleInstallType(host.gameFolder()))
 {
 }
@@ -26,7 +26,7 @@ bool IronvaleHostPanel::open(std::string_view savedOptions)
         return false;
     }
     rebuildScenarioList(installType_);
-    player_.chooseColour(0);
+    player_.chooseColour(kIronvaleColours.first);
     player_.paintOwnEntry();
     if (!savedOptions.empty())
         applySavedOptions(savedOptions);
@@ -58,51 +58,19 @@ void IronvaleHostPanel::moveSlider(IronvaleValue value, int position, bool send)
 {
     if (!controlsEnabled_)
         return;
-    box(value).moveTo(position);
-    showSliderPositions();
-    if (send)
-        sendSingleOption(host_, codeName(codeOf(value)), box(value).position());
+    boxes_.moveSlider(value, position, send);
     changed();
-}
-
-void IronvaleHostPanel::showSliderPositions()
-{
-    for (ValueBox& each : boxes_)
-        each.showPosition();
 }
 
 void IronvaleHostPanel::typeValue(IronvaleValue value, std::string_view text)
 {
     if (controlsEnabled_)
-        box(value).type(text);
+        boxes_[value].type(text);
 }
 
 bool IronvaleHostPanel::confirmValue(IronvaleValue value)
 {
-    return controlsEnabled_ && acceptTyped(value, true);
-}
-
-bool IronvaleHostPanel::acceptTyped(IronvaleValue value, bool report)
-{
-    ValueBox& edited = box(value);
-    const bool accepted = edited.accept();
-    if (accepted)
-        sendSingleOption(host_, codeName(codeOf(value)), edited.position());
-    changed();
-    if (accepted || !report)
-        return true;
-    showRangeError(host_, edited.range().minimum, edited.range().maximum);
-    if (listener_)
-        listener_->focusValueBox(value);
-    return false;
-}
-
-bool IronvaleHostPanel::acceptAllTyped(bool report)
-{
-    for (const IronvaleValue value : kIronvaleValues)
-        if (box(value).hasTypedText() && !acceptTyped(value, report))
-            return false;
-    return true;
+    return controlsEnabled_ && boxes_.accept(value, true, listener_);
 }
 
 void IronvaleHostPanel::pressToggle(IronvaleToggle toggle)
@@ -113,8 +81,8 @@ void IronvaleHostPanel::pressToggle(IronvaleToggle toggle)
     value = (value + 1) % valueCount(toggle);
     if (toggle == IronvaleToggle::Bases) {
         setUnitRangeFromBases();
-        showSliderPositions();
-        sendSingleOption(host_, codeName(IronvaleCode::UCNT), box(IronvaleValue::UnitCount).position());
+        boxes_.showPositions();
+        boxes_.sendPosition(IronvaleValue::UnitCount);
     }
     sendSingleOption(host_, codeName(codeOf(toggle)), value);
     changed();
@@ -122,7 +90,7 @@ void IronvaleHostPanel::pressToggle(IronvaleToggle toggle)
 
 void IronvaleHostPanel::setUnitRangeFromBases()
 {
-    box(IronvaleValue::UnitCount).setRange(toggleValue(IronvaleToggle::Bases) ? kUnitsWithBases : kUnitsWithoutBases);
+    boxes_[IronvaleValue::UnitCount].setRange(toggleValue(IronvaleToggle::Bases) ? kUnitsWithBases : kUnitsWithoutBases);
 }
 
 bool IronvaleHostPanel::selectScenario(int row)
@@ -144,7 +112,7 @@ void IronvaleHostPanel::pressStart()
         return;
     }
     // What was typed goes out before the start, so that joiners start with the host's values.
-    if (!acceptAllTyped(true))
+    if (!boxes_.acceptAll(true, listener_))
         return;
     controlsEnabled_ = false;
     host_.sendStartRequest();
@@ -222,16 +190,13 @@ void IronvaleHostPanel::applySavedOptions(std::string_view saved)
         player_.setSide(*side);
     if (const auto colour = reader.nextNumber(); colour && isIronvaleColour(*colour))
         player_.chooseColour(*colour);
-    std::array<std::optional<std::int32_t>, kIronvaleValueCount> values;
-    for (auto& value : values)
-        value = reader.nextNumber();
+    const auto values = boxes_.readSaved(reader);
     for (const IronvaleToggle toggle : kIronvaleToggles)
         if (const auto value = reader.nextNumber(); value && isToggleValue(toggle, *value))
             toggles_[static_cast<int>(toggle)] = *value;
     // The range first: a unit count above 12 is kept only when the bases are off.
     setUnitRangeFromBases();
-    for (const IronvaleValue value : kIronvaleValues)
-        box(value).moveTo(values[static_cast<int>(value)].value_or(box(value).position()));
+    boxes_.restore(values);
     const auto scenario = reader.nextNumber();
     selectedRow_ = scenario ? scenarioRow(scenarios(), *scenario) : -1;
     if (selectedRow_ < 0)
@@ -243,20 +208,15 @@ void IronvaleHostPanel::applySavedOptions(std::string_view saved)
 
 void IronvaleHostPanel::sendFullOptions(std::string_view target)
 {
-    const std::string options = fullOptionString();
-    if (target.empty())
-        host_.sendOptions(options);
-    else
-        host_.sendOptionsTo(std::string(target), options);
+    sendOptionString(host_, fullOptionString(), target);
 }
 
 std::string IronvaleHostPanel::fullOptionString()
 {
-    acceptAllTyped(false);
+    boxes_.acceptAll(false, listener_);
     OptionWriter writer;
     player_.writeTo(writer);
-    for (const IronvaleValue value : kIronvaleValues)
-        writer.addText(codeName(codeOf(value)), valueBox(value).text());
+    boxes_.writeTo(writer);
     for (const IronvaleToggle toggle : kIronvaleToggles)
         writer.add(codeName(codeOf(toggle)), toggleValue(toggle));
     writer.add(codeName(IronvaleCode::SCEN), selectedScenarioNumber());

@@ -2,11 +2,11 @@
 
 #include "lobby/LobbyHost.h"
 #include "lobby/PanelCaptions.h"
+#include "lobby/PlayerChoice.h"
+#include "lobby/ValueBoxes.h"
 #include "lobby/ironvale/IronvalePanelListener.h"
-#include "lobby/ironvale/IronvalePlayerChoice.h"
 #include "lobby/ironvale/IronvaleScenarios.h"
 #include "lobby/ironvale/IronvaleSettings.h"
-#include "lobby/ValueBox.h"
 
 #include <array>
 #include <span>
@@ -73,7 +73,7 @@ public:
     const std::string& ownName() const { return player_.ownName(); }
     int side() const { return player_.side(); }
     int colour() const { return player_.colour(); }
-    const ValueBox& valueBox(IronvaleValue value) const { return boxes_[static_cast<int>(value)]; }
+    const ValueBox& valueBox(IronvaleValue value) const { return boxes_[value]; }
     int toggleValue(IronvaleToggle toggle) const { return toggles_[static_cast<int>(toggle)]; }
     const std::string& toggleLabel(IronvaleToggle toggle) const;
     std::span<const IronvaleScenario> scenarios() const { return ironvaleScenarios(expansionList_); }
@@ -85,13 +85,7 @@ public:
     IronvaleGameSettings gameSettings() const;
 
 private:
-    ValueBox& box(IronvaleValue value) { return boxes_[static_cast<int>(value)]; }
     void moveSlider(IronvaleValue value, int position, bool send);
-    void showSliderPositions();
-    // Accepts the typed text of one box and sends its value; a refusal is shown only when
-    // `report` is set, and is then false.
-    bool acceptTyped(IronvaleValue value, bool report);
-    bool acceptAllTyped(bool report);
     void setUnitRangeFromBases();
     // Shows the table for a joiner's installation type, keeping the selected scenario.
     void rebuildScenarioList(std::int32_t type);
@@ -101,8 +95,8 @@ private:
     LobbyHost& host_;
     IronvalePanelListener* listener_ = nullptr;
     PanelCaptions captions_;
-    IronvalePlayerChoice player_;
-    std::array<ValueBox, kIronvaleValueCount> boxes_;
+    PlayerChoice player_;
+    ValueBoxes<IronvaleValue, kIronvaleValueCount> boxes_;
     std::array<int, kIronvaleToggleCount> toggles_ = defaultToggles();
     const int installType_;
     bool expansionList_ = false;

@@ -1,10 +1,10 @@
 #include "lobby/ironvale/IronvaleJoinPanel.h"
 
-#include "lobby/LobbyActions.h"
 #include "lobby/OptionString.h"
 #include "lobby/ValueBox.h"
 #include "lobby/ironvale/IronvaleCaptions.h"
 #include "lobby/ironvale/IronvaleColours.h"
+#include "lobby/ironvale/IronvalePlayerRules.h"
 #include "lobby/ironvale/IronvaleScenarios.h"
 
 #include <optional>
@@ -34,7 +34,8 @@ int textValue(const std::string& text) { return optionNumber(text).value_or(0); 
 
 IronvaleJoinPanel::IronvaleJoinPanel(LobbyHost& host, std::string_view ownName)
     : host_(host),
-      player_(host, ownName),
+      player_(host, ownName, kIronvalePlayerRules),
+      joinerColour_(host, player_),
       valueTexts_{std::to_string(kIronvaleDefaults.unitCount), std::to_string(kIronvaleDefaults.techLevel),
                   std::to_string(kIronvaleDefaults.credits)},
       installType_(ironvaleInstallType(host.gameFolder())),
@@ -49,7 +50,7 @@ bool IronvaleJoinPanel::open(std::string_view savedOptions)
         changed();
         return false;
     }
-    selectColour(0);
+    joinerColour_.select(kIronvaleColours.first);
     player_.paintOwnEntry();
     if (savedOptions.empty())
         sendFullOptions();
@@ -71,19 +72,9 @@ bool IronvaleJoinPanel::pressColour(int index)
 {
     if (!controlsEnabled_ || !isIronvaleColour(index))
         return false;
-    const bool chosen = selectColour(index);
+    const bool chosen = joinerColour_.select(index);
     changed();
     return chosen;
-}
-
-bool IronvaleJoinPanel::selectColour(int index)
-{
-    if (index == hostColour_) {
-        showLobbyError(host_, LobbyText::HostsColour);
-        return false;
-    }
-    player_.chooseColour(index);
-    return true;
 }
 
 void IronvaleJoinPanel::gameStarting()
@@ -115,10 +106,7 @@ void IronvaleJoinPanel::applyReceivedOptions(std::string_view text)
         if (code == IronvaleCode::SIDE) {
             player_.markSide(sender, *number);
         } else if (code == IronvaleCode::COLR) {
-            hostColour_ = *number;
-            if (hostColour_ == colour())
-                selectColour(nextIronvaleColour(colour()));
-            player_.markColour(sender, *number);
+            joinerColour_.received(sender, *number);
         } else if (fromHost) {
             applyHostOption(code, item.value, *number);
         }
@@ -155,7 +143,7 @@ void IronvaleJoinPanel::applySavedOptions(std::string_view saved)
     if (const auto side = reader.nextNumber())
         player_.setSide(*side);
     if (const auto colour = reader.nextNumber(); colour && isIronvaleColour(*colour))
-        selectColour(*colour);
+        joinerColour_.select(*colour);
     player_.paintOwnEntry();
     sendFullOptions();
     changed();

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "lobby/LobbyHost.h"
+#include "lobby/JoinerColour.h"
 #include "lobby/PanelCaptions.h"
+#include "lobby/PlayerChoice.h"
 #include "lobby/ironvale/IronvalePanelListener.h"
-#include "lobby/ironvale/IronvalePlayerChoice.h"
 #include "lobby/ironvale/IronvaleSettings.h"
 
 #include <array>
@@ -55,7 +56,7 @@ public:
     int side() const { return player_.side(); }
     int colour() const { return player_.colour(); }
     // The last COLR received, -1 before any.
-    int hostColour() const { return hostColour_; }
+    int hostColour() const { return joinerColour_.hostColour(); }
     int hostType() const { return hostType_; }
     int installType() const { return installType_; }
     // The host's value as it arrived, shown read-only.
@@ -68,19 +69,17 @@ public:
     IronvaleGameSettings gameSettings() const;
 
 private:
-    // The colour path shared by the buttons, a saved string and a clash with the host.
-    bool selectColour(int index);
     void applyHostOption(IronvaleCode code, std::string_view value, std::int32_t number);
     void changed();
 
     LobbyHost& host_;
     IronvalePanelListener* listener_ = nullptr;
     PanelCaptions captions_;
-    IronvalePlayerChoice player_;
+    PlayerChoice player_;
+    JoinerColour joinerColour_;
     std::array<std::string, kIronvaleValueCount> valueTexts_;
     std::array<int, kIronvaleToggleCount> toggles_ = defaultToggles();
     const int installType_;
-    int hostColour_ = -1;
     int hostType_ = 0;
     std::int32_t scenarioNumber_ = kIronvaleDefaults.scenario;
     std::string scenarioTitle_;

@@ -4,12 +4,8 @@
 #include "lobby/duskfall/DuskfallPanelListener.h"
 
 #include <array>
-#include <string>
-#include <vector>
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -17,7 +13,9 @@ namespace tavlo {
 
 class DuskfallHostPanel;
 class DuskfallPlayerBox;
-class DuskfallValueRow;
+class ScenarioAndStart;
+class SettingsGroup;
+class ValueRow;
 
 // The host's Duskfall panel beside the chat: player info, the four numbers as sliders with edit
 // boxes, the five switches as check boxes, the scenario list and the start button. Every choice,
@@ -35,25 +33,20 @@ public:
     void focusMainWindow() override;
 
     DuskfallPlayerBox& playerBox() const { return *player_; }
-    DuskfallValueRow& valueRow(DuskfallValue value) const { return *rows_[static_cast<int>(value)]; }
+    ValueRow& valueRow(DuskfallValue value) const { return *rows_[static_cast<int>(value)]; }
     QCheckBox* switchBox(DuskfallSwitch option) const { return switches_[static_cast<int>(option)]; }
-    QListWidget* scenarioList() const { return scenarios_; }
-    QPushButton* startButton() const { return start_; }
+    QListWidget* scenarioList() const;
+    QPushButton* startButton() const;
 
 private:
-    QWidget* makeSettings();
-    void refreshScenarios();
+    SettingsGroup* makeSettings();
 
     DuskfallHostPanel& panel_;
     DuskfallPlayerBox* player_;
-    QGroupBox* settings_;
-    std::array<DuskfallValueRow*, kDuskfallValueCount> rows_{};
+    SettingsGroup* settings_;
+    std::array<ValueRow*, kDuskfallValueCount> rows_{};
     std::array<QCheckBox*, kDuskfallSwitchCount> switches_{};
-    QLabel* scenariosLabel_;
-    QListWidget* scenarios_;
-    QPushButton* start_;
-    // The rows the list holds, to refill it only when the panel rebuilt its own.
-    std::vector<std::string> shownRows_;
+    ScenarioAndStart* scenarios_;
 };
 
 }  // namespace tavlo

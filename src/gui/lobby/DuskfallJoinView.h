@@ -3,9 +3,6 @@
 #include "gui/lobby/LobbyPanelFrame.h"
 #include "lobby/duskfall/DuskfallPanelListener.h"
 
-#include <array>
-
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -13,6 +10,7 @@ namespace tavlo {
 
 class DuskfallJoinPanel;
 class DuskfallPlayerBox;
+class JoinSettings;
 
 // A joiner's Duskfall panel beside the chat: player info, where only the country and the colour
 // act, and the host's settings read-only (the four numbers and the scenario in read-only fields,
@@ -27,21 +25,14 @@ public:
     void focusMainWindow() override;
 
     DuskfallPlayerBox& playerBox() const { return *player_; }
-    QLineEdit* valueField(DuskfallValue value) const { return values_[static_cast<int>(value)]; }
-    QLabel* switchLabel(DuskfallSwitch option) const { return switches_[static_cast<int>(option)]; }
-    QLineEdit* scenarioField() const { return scenario_; }
+    QLineEdit* valueField(DuskfallValue value) const;
+    QLabel* switchLabel(DuskfallSwitch option) const;
+    QLineEdit* scenarioField() const;
 
 private:
-    QWidget* makeSettings();
-
     DuskfallJoinPanel& panel_;
     DuskfallPlayerBox* player_;
-    QGroupBox* settings_;
-    std::array<QLabel*, kDuskfallValueCount> valueLabels_{};
-    std::array<QLineEdit*, kDuskfallValueCount> values_{};
-    std::array<QLabel*, kDuskfallSwitchCount> switches_{};
-    QLabel* scenarioLabel_;
-    QLineEdit* scenario_;
+    JoinSettings* settings_;
 };
 
 }  // namespace tavlo

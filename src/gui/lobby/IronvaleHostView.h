@@ -5,8 +5,6 @@
 
 #include <array>
 
-class QGroupBox;
-class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -14,7 +12,9 @@ namespace tavlo {
 
 class IronvaleHostPanel;
 class IronvalePlayerBox;
-class IronvaleValueRow;
+class ScenarioAndStart;
+class SettingsGroup;
+class ValueRow;
 
 // The host's Ironvale panel beside the chat: player info, the three numbers as sliders with
 // edit boxes, the four toggle buttons, the scenario list and the start button. Every press,
@@ -31,25 +31,20 @@ public:
     void focusValueBox(IronvaleValue value) override;
 
     IronvalePlayerBox& playerBox() const { return *player_; }
-    IronvaleValueRow& valueRow(IronvaleValue value) const { return *rows_[static_cast<int>(value)]; }
+    ValueRow& valueRow(IronvaleValue value) const { return *rows_[static_cast<int>(value)]; }
     QPushButton* toggleButton(IronvaleToggle toggle) const { return toggles_[static_cast<int>(toggle)]; }
-    QListWidget* scenarioList() const { return scenarios_; }
-    QPushButton* startButton() const { return start_; }
+    QListWidget* scenarioList() const;
+    QPushButton* startButton() const;
 
 private:
-    QWidget* makeSettings();
-    void refreshScenarios();
+    SettingsGroup* makeSettings();
 
     IronvaleHostPanel& panel_;
     IronvalePlayerBox* player_;
-    QGroupBox* settings_;
-    std::array<IronvaleValueRow*, kIronvaleValueCount> rows_{};
+    SettingsGroup* settings_;
+    std::array<ValueRow*, kIronvaleValueCount> rows_{};
     std::array<QPushButton*, kIronvaleToggleCount> toggles_{};
-    QLabel* scenariosLabel_;
-    QListWidget* scenarios_;
-    QPushButton* start_;
-    // Which table the list holds: -1 before it was filled, else whether it is the expansion's.
-    int shownTable_ = -1;
+    ScenarioAndStart* scenarios_;
 };
 
 }  // namespace tavlo

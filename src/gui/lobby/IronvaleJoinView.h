@@ -3,9 +3,6 @@
 #include "gui/lobby/LobbyPanelFrame.h"
 #include "lobby/ironvale/IronvalePanelListener.h"
 
-#include <array>
-
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -13,6 +10,7 @@ namespace tavlo {
 
 class IronvaleJoinPanel;
 class IronvalePlayerBox;
+class JoinSettings;
 
 // A joiner's Ironvale panel beside the chat: player info, where only the side and the colour
 // act, and the host's settings read-only (the three numbers and the scenario in read-only
@@ -26,21 +24,14 @@ public:
     void panelChanged() override;
 
     IronvalePlayerBox& playerBox() const { return *player_; }
-    QLineEdit* valueField(IronvaleValue value) const { return values_[static_cast<int>(value)]; }
-    QLabel* toggleLabel(IronvaleToggle toggle) const { return toggles_[static_cast<int>(toggle)]; }
-    QLineEdit* scenarioField() const { return scenario_; }
+    QLineEdit* valueField(IronvaleValue value) const;
+    QLabel* toggleLabel(IronvaleToggle toggle) const;
+    QLineEdit* scenarioField() const;
 
 private:
-    QWidget* makeSettings();
-
     IronvaleJoinPanel& panel_;
     IronvalePlayerBox* player_;
-    QGroupBox* settings_;
-    std::array<QLabel*, kIronvaleValueCount> valueLabels_{};
-    std::array<QLineEdit*, kIronvaleValueCount> values_{};
-    std::array<QLabel*, kIronvaleToggleCount> toggles_{};
-    QLabel* scenarioLabel_;
-    QLineEdit* scenario_;
+    JoinSettings* settings_;
 };
 
 }  // namespace tavlo

@@ -42,13 +42,11 @@ LarkspurHostView::LarkspurHostView(LarkspurHostPanel& panel, QWidget* parent)
     settings->addWidget(rules_, 1);
     settings->addLayout(timeoutRow);
 
-    auto* contents = new QWidget;
-    auto* layout = new QVBoxLayout(contents);
-    layout->setContentsMargins(4, 0, 4, 4);
-    layout->addWidget(player_);
-    layout->addWidget(settings_, 1);
-    layout->addWidget(start_);
-    setContents(contents);
+    QVBoxLayout& column = newColumn();
+    column.addWidget(player_);
+    column.addWidget(settings_, 1);
+    column.addWidget(start_);
+    placeColumn(column);
 
     panel_.setListener(this);
     panelChanged();

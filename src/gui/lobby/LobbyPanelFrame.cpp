@@ -1,6 +1,7 @@
 #include "gui/lobby/LobbyPanelFrame.h"
 
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace tavlo {
 
@@ -11,9 +12,16 @@ LobbyPanelFrame::LobbyPanelFrame(QWidget* parent) : QScrollArea(parent)
     setFrameShape(QFrame::NoFrame);
 }
 
-void LobbyPanelFrame::setContents(QWidget* contents)
+QVBoxLayout& LobbyPanelFrame::newColumn()
 {
-    setWidget(contents);
+    auto* column = new QVBoxLayout(new QWidget);
+    column->setContentsMargins(4, 0, 4, 4);
+    return *column;
+}
+
+void LobbyPanelFrame::placeColumn(QVBoxLayout& column)
+{
+    setWidget(column.parentWidget());
     fitWidth();
 }
 

@@ -1,8 +1,9 @@
 #include "Screenshots.h"
+#include "ShowView.h"
 #include "gui/lobby/ColourSwatchButton.h"
 #include "gui/lobby/DuskfallHostView.h"
 #include "gui/lobby/DuskfallPlayerBox.h"
-#include "gui/lobby/DuskfallValueRow.h"
+#include "gui/lobby/ValueRow.h"
 #include "lobby/duskfall/DuskfallHostPanel.h"
 #include "unit/lobby/FakeLobbyHost.h"
 
@@ -33,16 +34,11 @@ protected:
         ASSERT_TRUE(panel.open());
         panel.refreshOwnEntry();
         host.clearRecords();
-        view.resize(280, 600);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        // Focus moves only within the active window.
-        view.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        ASSERT_TRUE(showView(view, {280, 600}, ShowUntil::Active));
     }
     void TearDown() override { panel.setListener(nullptr); }
 
-    DuskfallValueRow& row(DuskfallValue value) { return view.valueRow(value); }
+    ValueRow& row(DuskfallValue value) { return view.valueRow(value); }
     QCheckBox* box(DuskfallSwitch option) { return view.switchBox(option); }
     // On its mark: a check box wider than its text takes no click beyond the text.
     void click(DuskfallSwitch option)

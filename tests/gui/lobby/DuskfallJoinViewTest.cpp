@@ -1,4 +1,5 @@
 #include "Screenshots.h"
+#include "ShowView.h"
 #include "gui/lobby/ColourSwatchButton.h"
 #include "gui/lobby/DuskfallJoinView.h"
 #include "gui/lobby/DuskfallPlayerBox.h"
@@ -28,9 +29,7 @@ protected:
         host.operators = {"ann"};
         ASSERT_TRUE(panel.open());
         host.clearRecords();
-        view.resize(280, 480);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(showView(view, {280, 480}, ShowUntil::Exposed));
     }
     void TearDown() override { panel.setListener(nullptr); }
 

@@ -1,8 +1,9 @@
 #include "Screenshots.h"
+#include "ShowView.h"
 #include "gui/lobby/ColourSwatchButton.h"
 #include "gui/lobby/IronvaleHostView.h"
 #include "gui/lobby/IronvalePlayerBox.h"
-#include "gui/lobby/IronvaleValueRow.h"
+#include "gui/lobby/ValueRow.h"
 #include "lobby/ironvale/IronvaleHostPanel.h"
 #include "unit/lobby/FakeLobbyHost.h"
 
@@ -30,16 +31,11 @@ protected:
         ASSERT_TRUE(panel.open());
         panel.refreshOwnEntry();
         host.clearRecords();
-        view.resize(260, 520);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        // Focus moves only within the active window.
-        view.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        ASSERT_TRUE(showView(view, {260, 520}, ShowUntil::Active));
     }
     void TearDown() override { panel.setListener(nullptr); }
 
-    IronvaleValueRow& row(IronvaleValue value) { return view.valueRow(value); }
+    ValueRow& row(IronvaleValue value) { return view.valueRow(value); }
     // Replaces what the box holds by typing `text`, as a user selecting it all and typing does.
     void typeInto(IronvaleValue value, const char* text)
     {

@@ -1,4 +1,5 @@
 #include "Screenshots.h"
+#include "ShowView.h"
 #include "gui/lobby/ColourSwatchButton.h"
 #include "gui/lobby/IronvaleJoinView.h"
 #include "gui/lobby/IronvalePlayerBox.h"
@@ -30,9 +31,7 @@ protected:
         host.operators = {"ann"};
         ASSERT_TRUE(panel.open());
         host.clearRecords();
-        view.resize(260, 360);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(showView(view, {260, 360}, ShowUntil::Exposed));
     }
     void TearDown() override { panel.setListener(nullptr); }
 

@@ -1,4 +1,5 @@
 #include "Screenshots.h"
+#include "ShowView.h"
 #include "gui/lobby/LarkspurHostView.h"
 #include "gui/lobby/LarkspurPlayerBox.h"
 #include "gui/lobby/LarkspurRuleList.h"
@@ -30,11 +31,7 @@ protected:
         host.list.addSubEntries("ann", {"Cat"});
         ASSERT_TRUE(panel.open());
         host.clearRecords();
-        view.resize(300, 560);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        view.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        ASSERT_TRUE(showView(view, {300, 560}, ShowUntil::Active));
     }
     void TearDown() override { panel.setListener(nullptr); }
 

@@ -1,4 +1,5 @@
 #include "Screenshots.h"
+#include "ShowView.h"
 #include "gui/lobby/LarkspurJoinView.h"
 #include "gui/lobby/LarkspurPlayerBox.h"
 #include "gui/lobby/LarkspurRuleList.h"
@@ -29,9 +30,7 @@ protected:
         ASSERT_TRUE(panel.open());
         panel.refreshOwnEntry();
         host.clearRecords();
-        view.resize(300, 520);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(showView(view, {300, 520}, ShowUntil::Exposed));
     }
     void TearDown() override { panel.setListener(nullptr); }
 

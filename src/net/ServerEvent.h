@@ -64,4 +64,7 @@ enum class ServerEvent : int {
     serverError = 56,
 };
 
+// The highest code the parser returns.
+inline constexpr ServerEvent kLastServerEvent = ServerEvent::serverError;
+
 }  // namespace tavlo

@@ -24,7 +24,7 @@ public:
 void parse(tavlo::ServerLineParser& parser, std::string_view line, std::string& eventText)
 {
     const auto event = static_cast<int>(parser.parseLine(nullptr, line, eventText));
-    if (event < 0 || event > 55 || eventText.size() > 2047)
+    if (event < 0 || event > static_cast<int>(tavlo::kLastServerEvent) || eventText.size() > 2047)
         std::abort();
 }
 

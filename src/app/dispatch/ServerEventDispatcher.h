@@ -29,7 +29,7 @@ private:
         int minWords = 0;
         EventHandler handler;
     };
-    static constexpr std::size_t kEventCount = 64;
+    static constexpr std::size_t kEventCount = static_cast<std::size_t>(kLastServerEvent) + 1;
 
     EventOutcome dispatch(ServerEvent event, std::string& text);
 

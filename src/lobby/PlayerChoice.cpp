@@ -11,6 +11,16 @@ PlayerChoice::PlayerChoice(LobbyHost& host, std::string_view ownName, const Play
 {
 }
 
+std::optional<std::int32_t> PlayerChoice::readSaved(OptionReader& reader)
+{
+    reader.nextNumber();  // the player name
+    if (const auto side = reader.nextNumber())
+        setSide(*side);
+    if (const auto colour = reader.nextNumber(); colour && rules_.colours.holds(*colour))
+        return colour;
+    return std::nullopt;
+}
+
 void PlayerChoice::setSide(std::int32_t side)
 {
     if (const auto named = rules_.side(side))

@@ -4,11 +4,13 @@
 #include "lobby/PlayerRules.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tavlo {
 
+class OptionReader;
 class OptionWriter;
 
 // The side and colour the local player chose, shared by a game's host and joiner panel, and
@@ -40,6 +42,9 @@ public:
 
     // PNAM, SIDE and COLR, the items every full string starts with.
     void writeTo(OptionWriter& writer) const;
+    // The same items of a saved string, read by position: the side shows at once; the colour,
+    // when it is one of the game's, is returned for the panel to take by its own rule.
+    std::optional<std::int32_t> readSaved(OptionReader& reader);
 
 private:
     LobbyHost& host_;

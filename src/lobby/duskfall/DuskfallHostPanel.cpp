@@ -207,10 +207,7 @@ void DuskfallHostPanel::applySavedOptions(std::string_view saved)
     if (saved.empty())
         return;
     OptionReader reader(saved, kDuskfallQuotedCodes);
-    reader.nextNumber();  // the player name
-    if (const auto country = reader.nextNumber())
-        player_.setSide(*country);
-    if (const auto colour = reader.nextNumber(); colour && isDuskfallColour(*colour))
+    if (const auto colour = player_.readSaved(reader))
         player_.chooseColour(*colour);
     const auto values = boxes_.readSaved(reader);
     for (const DuskfallSwitch each : kDuskfallSwitches)

@@ -120,10 +120,7 @@ void DuskfallJoinPanel::applySavedOptions(std::string_view saved)
     if (saved.empty())
         return;
     OptionReader reader(saved);
-    reader.nextNumber();  // the player name
-    if (const auto country = reader.nextNumber())
-        player_.setSide(*country);
-    if (const auto colour = reader.nextNumber(); colour && isDuskfallColour(*colour))
+    if (const auto colour = player_.readSaved(reader))
         joinerColour_.select(*colour);
     player_.paintOwnEntry();
     sendFullOptions();

@@ -185,10 +185,7 @@ void IronvaleHostPanel::applySavedOptions(std::string_view saved)
     if (saved.empty())
         return;
     OptionReader reader(saved);
-    reader.nextNumber();  // the player name
-    if (const auto side = reader.nextNumber())
-        player_.setSide(*side);
-    if (const auto colour = reader.nextNumber(); colour && isIronvaleColour(*colour))
+    if (const auto colour = player_.readSaved(reader))
         player_.chooseColour(*colour);
     const auto values = boxes_.readSaved(reader);
     for (const IronvaleToggle toggle : kIronvaleToggles)

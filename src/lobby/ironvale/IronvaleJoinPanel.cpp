@@ -139,10 +139,7 @@ void IronvaleJoinPanel::applySavedOptions(std::string_view saved)
     if (saved.empty())
         return;
     OptionReader reader(saved);
-    reader.nextNumber();  // the player name
-    if (const auto side = reader.nextNumber())
-        player_.setSide(*side);
-    if (const auto colour = reader.nextNumber(); colour && isIronvaleColour(*colour))
+    if (const auto colour = player_.readSaved(reader))
         joinerColour_.select(*colour);
     player_.paintOwnEntry();
     sendFullOptions();

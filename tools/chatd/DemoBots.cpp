@@ -64,7 +64,7 @@ DemoBots::DemoBots(Hub& hub, CommandDispatcher& dispatcher, Clock::time_point no
         ironvaleOptions(), now));
     hosts_.push_back(std::make_unique<GameHostBot>(
         hub, dispatcher, random_,
-        HostProfile{"Sefra", "#Duskfall_skirmish", "2 4 1008 0 1 0", "Duskfall skirmish for up to four, all welcome",
+        HostProfile{"Sefra", "#Duskfall_war", "2 4 1008 0 1 0", "Duskfall skirmish for up to four, all welcome",
                     kWatchInvitation},
         duskfallOptions(), now));
     for (Bot& bot : bots_)

@@ -76,6 +76,12 @@ TEST_F(MainWindowTest, LobbyPanelTakesTheChannelListsPlaceWhileItIsOpen)
     EXPECT_EQ(panes.lobbyView(), nullptr);
     EXPECT_TRUE(panes.channelList().isVisible());
     EXPECT_GT(panes.channelList().width(), 0);
+
+    // The next game's lobby shows in its turn.
+    context->lobby().openJoinerPanel(ProductSku::Duskfall, false);
+    ASSERT_NE(qobject_cast<DuskfallJoinView*>(panes.lobbyView()), nullptr);
+    EXPECT_TRUE(panes.lobbyView()->isVisible());
+    EXPECT_FALSE(panes.channelList().isVisible());
 }
 
 TEST_F(MainWindowTest, DuskfallPanelsStayUsableWhileTheChatControlsAreDisabled)
@@ -146,6 +152,33 @@ TEST_F(MainWindowTest, LarkspurPanelsShowBesideTheChatWithFurtherPlayersUnderThe
     auto* host = qobject_cast<LarkspurHostView*>(panes.lobbyView());
     ASSERT_NE(host, nullptr);
     expectRoomAtUsualSizes(*window, *host, "main-window-larkspur-host");
+}
+
+}  // namespace
+}  // namespace tavlo::test
+
+namespace tavlo::test {
+namespace {
+
+TEST_F(MainWindowTest, AfterLeavingOneGamesLobbyTheNextGamesLobbyShows)
+{
+    connectAndLogIn();
+    listChannels("#duel 2\n#lobby 6");
+    joinFromList("duel", "@host anna");
+    MainWindowPanes& panes = window->panes();
+    ASSERT_TRUE(serverSays(":anna!h JOINGAME 2 2 1020 0 0 0 :#duel\r\n",
+                           [this] { return context->lobby().ironvaleJoin() != nullptr; }));
+    EXPECT_NE(qobject_cast<IronvaleJoinView*>(panes.lobbyView()), nullptr);
+    context->onMenuCommand(CommandId::LeaveChannel);
+    EXPECT_EQ(panes.lobbyView(), nullptr);
+
+    joinFromList("lobby", "@host anna");
+    ASSERT_TRUE(serverSays(":anna!h JOINGAME 2 4 1008 0 0 0 :#lobby\r\n",
+                           [this] { return context->lobby().duskfallJoin() != nullptr; }));
+    QCoreApplication::processEvents();
+    ASSERT_NE(qobject_cast<DuskfallJoinView*>(panes.lobbyView()), nullptr);
+    EXPECT_TRUE(panes.lobbyView()->isVisible());
+    EXPECT_FALSE(panes.channelList().isVisible());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ std::optional<std::vector<OptionItem>> ironvaleItems(const std::string& text, bo
 const DemoHost kHosts[] = {
     {"Brannoc", "#Ironvale_duel", "1 2 1020 0 :Friendly duel, all welcome", "PNAM='anna' SIDE=1 COLR=1 TYPE=1 ",
      ironvaleItems, &kHostCodes, hostProblems},
-    {"Sefra", "#Duskfall_skirmish", "1 4 1008 0 :Duskfall skirmish for up to four, all welcome",
+    {"Sefra", "#Duskfall_war", "1 4 1008 0 :Duskfall skirmish for up to four, all welcome",
      "PNAM='anna' SIDE=3 COLR=8 TYPE=1 ", duskfallItems, &kDuskfallHostCodes, duskfallProblems},
 };
 
